@@ -1,0 +1,90 @@
+#include "engine/prefs/pref_manager.h"
+
+#include <SDL.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+#include <utility>
+
+namespace gam::prefs {
+namespace {
+
+bool WriteAll(int fd, const std::string& data) {
+  std::size_t written = 0;
+  while (written < data.size()) {
+    const ssize_t n = ::write(fd, data.data() + written, data.size() - written);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    written += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// Writes `data` to a fresh file beside `path` and renames it over `path`:
+// readers see either the old content or the new, never a short file.
+bool ReplaceFile(const std::filesystem::path& path, const std::string& data) {
+  std::string temp_name = path.string() + ".XXXXXX";
+  const int fd = ::mkstemp(temp_name.data());
+  if (fd < 0) return false;
+  // mkstemp creates the file private; give it the mode a plain write would.
+  bool ok = ::fchmod(fd, S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH) == 0;
+  ok = ok && WriteAll(fd, data);
+  ok = ok && ::fsync(fd) == 0;
+  ok = (::close(fd) == 0) && ok;
+  if (ok) ok = ::rename(temp_name.c_str(), path.c_str()) == 0;
+  if (!ok) ::unlink(temp_name.c_str());
+  return ok;
+}
+
+}  // namespace
+
+PrefManager::ScopedPrefs::ScopedPrefs(PrefManager* manager, PrefStore prefs,
+                                      std::string_view filename)
+    : manager(manager), prefs(std::move(prefs)), filename(filename) {}
+
+PrefManager::ScopedPrefs::~ScopedPrefs() { manager->SavePreferences(*this); }
+
+PrefManager PrefManager::Create(const std::string& org, const std::string& app) {
+  PrefManager manager;
+  if (char* path = SDL_GetPrefPath(org.c_str(), app.c_str())) {
+    manager.directory_ = path;
+    SDL_free(path);
+  }
+  return manager;
+}
+
+PrefManager::ScopedPrefs PrefManager::LoadPreferences(std::string_view filename) {
+  PrefStore store;
+  if (!directory_.empty()) {
+    std::ifstream in(directory_ / filename);
+    if (in.is_open()) store.Load(in);
+  }
+  return ScopedPrefs(this, std::move(store), filename);
+}
+
+bool PrefManager::SavePreferences(const ScopedPrefs& prefs) {
+  if (directory_.empty()) return false;
+  std::ostringstream text;
+  prefs.prefs.Save(text);
+  if (!text) return false;
+  return ReplaceFile(directory_ / prefs.filename, text.str());
+}
+
+void PrefManager::DeletePreferences(ScopedPrefs& prefs) {
+  prefs.prefs.clear();
+  if (directory_.empty()) return;
+  const std::filesystem::path path = directory_ / prefs.filename;
+  std::error_code error;
+  // A folder that happens to carry the file's name is not ours to remove.
+  if (std::filesystem::is_directory(std::filesystem::symlink_status(path, error))) return;
+  std::filesystem::remove(path, error);
+}
+
+}  // namespace gam::prefs

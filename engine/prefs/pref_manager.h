@@ -1,0 +1,49 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "engine/prefs/pref_store.h"
+
+namespace gam::prefs {
+
+// The per-user preference folder that SDL assigns to an organisation and an
+// application, and the named files in it.
+class PrefManager {
+ public:
+  static constexpr std::string_view kDefaultPrefsFilename = "prefs.txt";
+
+  // A loaded file's entries, written back to the same file when it goes out
+  // of scope, so every load ends in a write. Neither copied nor moved, so the
+  // file is written exactly once per load.
+  struct ScopedPrefs {
+    ScopedPrefs(PrefManager* manager, PrefStore prefs, std::string_view filename);
+    ~ScopedPrefs();
+    ScopedPrefs(const ScopedPrefs&) = delete;
+    ScopedPrefs& operator=(const ScopedPrefs&) = delete;
+
+    PrefManager* manager;  // Not owned; must outlive this object.
+    PrefStore prefs;
+    std::string_view filename;  // Not owned; callers pass static constants.
+  };
+
+  // A manager whose folder could not be found or made loads empty stores and
+  // fails every save.
+  static PrefManager Create(const std::string& org, const std::string& app);
+
+  // A missing or unreadable file gives an empty store.
+  ScopedPrefs LoadPreferences(std::string_view filename);
+  // Replaces the file as a whole, through a temporary file in the same folder,
+  // so a failed or interrupted write leaves the old file as it was. Returns
+  // false when any step failed.
+  bool SavePreferences(const ScopedPrefs& prefs);
+  // Empties the store and removes the file; the store's write-back at the end
+  // of its scope leaves an empty file behind.
+  void DeletePreferences(ScopedPrefs& prefs);
+
+ private:
+  std::filesystem::path directory_;  // Empty when the folder is unknown.
+};
+
+}  // namespace gam::prefs

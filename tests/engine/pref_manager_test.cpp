@@ -1,0 +1,222 @@
+#include "engine/prefs/pref_manager.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/temp_dir.h"
+
+namespace gam::prefs {
+namespace {
+
+namespace fs = std::filesystem;
+using brindlow::test::ScopedPrefHome;
+using brindlow::test::TempDir;
+
+constexpr std::string_view kFile = "prefs.txt";
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void WriteFile(const fs::path& path, const std::string& text) {
+  fs::create_directories(path.parent_path());
+  std::ofstream(path) << text;
+}
+
+std::vector<std::string> FolderEntries(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    names.push_back(entry.path().filename().string());
+  }
+  return names;
+}
+
+PrefManager GameFolder() { return PrefManager::Create("hollowfenworks", "brindlow"); }
+
+TEST(PrefManagerTest, LoadingAMissingFileLeavesAnEmptyOneBehind) {
+  ScopedPrefHome home;
+  PrefManager manager = GameFolder();
+  {
+    auto scoped = manager.LoadPreferences(kFile);
+    EXPECT_TRUE(scoped.prefs.empty());
+    EXPECT_EQ(scoped.filename, kFile);
+    EXPECT_FALSE(fs::exists(home.PrefFolder() / kFile));
+  }
+  ASSERT_TRUE(fs::exists(home.PrefFolder() / kFile));
+  EXPECT_EQ(ReadFile(home.PrefFolder() / kFile), "");
+}
+
+TEST(PrefManagerTest, LoadReadsTheFileAndWritesBackOnlyWhatItRead) {
+  ScopedPrefHome home;
+  WriteFile(home.PrefFolder() / kFile, "music: 4\n# a note\nname: \"Ann\"\n");
+  PrefManager manager = GameFolder();
+  {
+    auto scoped = manager.LoadPreferences(kFile);
+    EXPECT_EQ(scoped.prefs.size(), 2u);
+    EXPECT_EQ(scoped.prefs.at("music"), PrefValue(4));
+    scoped.prefs["timer"] = true;
+  }
+  PrefStore written;
+  std::istringstream in(ReadFile(home.PrefFolder() / kFile));
+  written.Load(in);
+  EXPECT_EQ(written.size(), 3u);
+  EXPECT_EQ(written.at("timer"), PrefValue(true));
+  EXPECT_EQ(written.at("name"), PrefValue(std::string("Ann")));
+  EXPECT_EQ(ReadFile(home.PrefFolder() / kFile).find("note"), std::string::npos);
+}
+
+TEST(PrefManagerTest, ExplicitSaveWritesTheSameContentAsTheWriteBack) {
+  ScopedPrefHome home;
+  PrefManager manager = GameFolder();
+  std::string after_save;
+  {
+    auto scoped = manager.LoadPreferences(kFile);
+    scoped.prefs["a"] = 1;
+    scoped.prefs["b"] = std::string("two");
+    EXPECT_TRUE(manager.SavePreferences(scoped));
+    after_save = ReadFile(home.PrefFolder() / kFile);
+    EXPECT_NE(after_save, "");
+  }
+  EXPECT_EQ(ReadFile(home.PrefFolder() / kFile), after_save);
+  // The replacement goes through a temporary file that must not linger.
+  EXPECT_EQ(FolderEntries(home.PrefFolder()), std::vector<std::string>{"prefs.txt"});
+}
+
+TEST(PrefManagerTest, DeleteRemovesTheFileAndTheWriteBackLeavesItEmpty) {
+  ScopedPrefHome home;
+  WriteFile(home.PrefFolder() / kFile, "a: 1\n");
+  PrefManager manager = GameFolder();
+  {
+    auto scoped = manager.LoadPreferences(kFile);
+    manager.DeletePreferences(scoped);
+    EXPECT_TRUE(scoped.prefs.empty());
+    EXPECT_FALSE(fs::exists(home.PrefFolder() / kFile));
+  }
+  ASSERT_TRUE(fs::exists(home.PrefFolder() / kFile));
+  EXPECT_EQ(ReadFile(home.PrefFolder() / kFile), "");
+}
+
+TEST(PrefManagerTest, DeletingAMissingFileChangesNothingUntilTheWriteBack) {
+  ScopedPrefHome home;
+  PrefManager manager = GameFolder();
+  {
+    auto scoped = manager.LoadPreferences(kFile);
+    manager.DeletePreferences(scoped);
+    EXPECT_FALSE(fs::exists(home.PrefFolder() / kFile));
+  }
+  EXPECT_EQ(ReadFile(home.PrefFolder() / kFile), "");
+}
+
+TEST(PrefManagerTest, AFolderInTheFilesPlaceIsNeitherReadNorRemoved) {
+  ScopedPrefHome home;
+  fs::create_directories(home.PrefFolder() / kFile);
+  PrefManager manager = GameFolder();
+  {
+    auto scoped = manager.LoadPreferences(kFile);
+    EXPECT_TRUE(scoped.prefs.empty());
+    scoped.prefs["a"] = 1;
+    EXPECT_FALSE(manager.SavePreferences(scoped));
+    manager.DeletePreferences(scoped);
+  }
+  EXPECT_TRUE(fs::is_directory(home.PrefFolder() / kFile));
+  EXPECT_EQ(FolderEntries(home.PrefFolder()), std::vector<std::string>{"prefs.txt"});
+}
+
+// Simulates a full disk: writes past a small size limit fail with EFBIG.
+class ScopedFileSizeLimit {
+ public:
+  explicit ScopedFileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &old_);
+    old_handler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = old_;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~ScopedFileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &old_);
+    std::signal(SIGXFSZ, old_handler_);
+  }
+
+ private:
+  rlimit old_{};
+  void (*old_handler_)(int) = nullptr;
+};
+
+TEST(PrefManagerTest, AFailedWriteKeepsTheOldFileWhole) {
+  ScopedPrefHome home;
+  const std::string old_content = "controls: 1\nmusic: 3\n";
+  WriteFile(home.PrefFolder() / kFile, old_content);
+  PrefManager manager = GameFolder();
+  {
+    ScopedFileSizeLimit limit(64);
+    auto scoped = manager.LoadPreferences(kFile);
+    scoped.prefs["long"] = std::string(4096, 'x');
+    EXPECT_FALSE(manager.SavePreferences(scoped));
+    // The write-back at the end of the scope fails the same way.
+  }
+  PrefStore written;
+  std::istringstream in(ReadFile(home.PrefFolder() / kFile));
+  written.Load(in);
+  EXPECT_EQ(written.size(), 2u);
+  EXPECT_EQ(written.at("music"), PrefValue(3));
+  EXPECT_EQ(FolderEntries(home.PrefFolder()), std::vector<std::string>{"prefs.txt"});
+}
+
+TEST(PrefManagerTest, AnUnusableFolderGivesEmptyStoresAndFailedSaves) {
+  TempDir dir;
+  const fs::path blocker = dir.path() / "blocker";
+  WriteFile(blocker, "not a folder\n");
+  const char* old = std::getenv("XDG_DATA_HOME");
+  const std::string saved = old ? old : "";
+  setenv("XDG_DATA_HOME", (blocker / "data").c_str(), 1);
+
+  const fs::path stray = fs::current_path() / "nowhere-test.txt";
+  {
+    PrefManager manager = GameFolder();
+    auto scoped = manager.LoadPreferences("nowhere-test.txt");
+    EXPECT_TRUE(scoped.prefs.empty());
+    scoped.prefs["a"] = 1;
+    EXPECT_FALSE(manager.SavePreferences(scoped));
+    manager.DeletePreferences(scoped);
+  }
+  EXPECT_FALSE(fs::exists(stray));
+  EXPECT_EQ(ReadFile(blocker), "not a folder\n");
+
+  if (old) {
+    setenv("XDG_DATA_HOME", saved.c_str(), 1);
+  } else {
+    unsetenv("XDG_DATA_HOME");
+  }
+}
+
+TEST(PrefManagerTest, EachCreateFollowsTheCurrentPreferenceHome) {
+  fs::path first_folder;
+  {
+    ScopedPrefHome first;
+    PrefManager manager = GameFolder();
+    auto scoped = manager.LoadPreferences(kFile);
+    scoped.prefs["home"] = 1;
+    first_folder = first.PrefFolder();
+  }
+  ScopedPrefHome second;
+  PrefManager manager = GameFolder();
+  {
+    auto scoped = manager.LoadPreferences(kFile);
+    EXPECT_TRUE(scoped.prefs.empty());
+    scoped.prefs["home"] = 2;
+  }
+  EXPECT_EQ(ReadFile(second.PrefFolder() / kFile), "home: 2\n");
+}
+
+}  // namespace
+}  // namespace gam::prefs
