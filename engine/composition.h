@@ -1,0 +1,20 @@
+#ifndef ENGINE_COMPOSITION_H_
+#define ENGINE_COMPOSITION_H_
+
+#include <SDL.h>
+
+#include "engine/graphics.h"
+
+namespace gam::internal {
+
+// Starts composing off-screen: a transparent render-target texture of the
+// logical screen size becomes the current target. Returns the texture, which
+// the caller owns, and stores the target to go back to in *previous. When the
+// texture cannot be made or selected it returns null and leaves the current
+// target untouched, so nothing is drawn over (or cleared from) the frame.
+SDL_Texture* BeginComposition(Graphics& graphics, SDL_Texture** previous);
+void EndComposition(Graphics& graphics, SDL_Texture* previous);
+
+}  // namespace gam::internal
+
+#endif  // ENGINE_COMPOSITION_H_
