@@ -266,6 +266,9 @@ void Graphics::DrawTriangle(Point p1, Point p2, Point p3, uint32_t colour, bool 
   if (mid.y == low.y) {
     DrawTriangleTop(top, mid, low);
   } else if (top.y == mid.y) {
+    // The flat-topped half leaves its flat row to the half above it; with no
+    // such half the row is drawn here, or the triangle would lose its top edge.
+    DrawLinePrim(top, mid);
     DrawTriangleBottom(top, mid, low);
   } else {
     // Split at the middle vertex's row into a flat-bottomed and a flat-topped half.
