@@ -97,7 +97,12 @@ bool ParseFilterKind(const std::string& text, FilterKind* kind) {
 double Filter::Process(double input, double cutoff) {
   if (kind_ == FilterKind::kNone) return input;
   cutoff = std::clamp(cutoff, 20.0, kSampleRate * 0.45);
-  const double g = std::tan(kPi * cutoff / kSampleRate);
+  // Most filters hold still, and tan() per sample would dominate a render.
+  if (cutoff != cutoff_) {
+    cutoff_ = cutoff;
+    g_ = std::tan(kPi * cutoff / kSampleRate);
+  }
+  const double g = g_;
   const double k = 1.0 / std::max(q_, 0.1);
   const double a1 = 1.0 / (1.0 + g * (g + k));
   const double a2 = g * a1;

@@ -60,6 +60,8 @@ class Filter {
   double q_;
   double ic1_ = 0.0;
   double ic2_ = 0.0;
+  double cutoff_ = -1.0;
+  double g_ = 0.0;
 };
 
 // Exponential glide between two values over a share 0..1.

@@ -37,12 +37,19 @@ bool KnownVoice(const Song& song, const std::string& name) {
                      [&](const Instrument& in) { return in.name == name; });
 }
 
-PlayEntry ParsePlayEntry(const Song& song, const SourceLine& line, const std::string& word) {
-  size_t sign = word.find_first_of("+-");
-  const std::string name = word.substr(0, sign);
+PlayEntry ParsePlayEntry(const Song& song, const SourceLine& line, std::string word) {
   PlayEntry entry;
-  if (sign != std::string::npos)
+  for (size_t bang = word.rfind('!'); bang != std::string::npos; bang = word.rfind('!')) {
+    const std::string voice = word.substr(bang + 1);
+    if (!KnownVoice(song, voice)) Fail(line, "no voice named " + voice);
+    entry.muted.push_back(voice);
+    word.erase(bang);
+  }
+  const size_t sign = word.find_first_of("+-");
+  const std::string name = word.substr(0, sign);
+  if (sign != std::string::npos) {
     entry.transpose = static_cast<int>(ParseNumber(line, word.substr(sign)));
+  }
   auto it = std::find_if(song.sections.begin(), song.sections.end(),
                          [&](const Section& s) { return s.name == name; });
   if (it == song.sections.end()) Fail(line, "no section named " + name);
@@ -69,6 +76,11 @@ Song ParseSong(const std::vector<SourceLine>& lines) {
           open->steps = std::max(open->steps, tokens.size());
         }
         if (open->steps == 0) Fail(line, "empty section " + open->name);
+        for (const auto& [voice, tokens] : open->rows) {
+          if (open->steps % tokens.size() != 0) {
+            Fail(line, voice + " does not repeat evenly in section " + open->name);
+          }
+        }
         open = nullptr;
         continue;
       }
@@ -80,8 +92,19 @@ Song ParseSong(const std::vector<SourceLine>& lines) {
         open->rows.push_back({keyword, {}});
         row = open->rows.end() - 1;
       }
-      for (size_t i = 1; i < line.words.size(); ++i) {
-        if (line.words[i] != "|") row->second.push_back(line.words[i]);
+      // Counting steps per bar catches a missing or doubled token at once.
+      const size_t bar = static_cast<size_t>(song.steps_per_beat * song.beats_per_bar);
+      size_t in_bar = 0;
+      for (size_t i = 1; i <= line.words.size(); ++i) {
+        if (i == line.words.size() || line.words[i] == "|") {
+          if (in_bar != 0 && in_bar != bar) {
+            Fail(line, "a bar of " + std::to_string(in_bar) + " steps, not " + std::to_string(bar));
+          }
+          in_bar = 0;
+          continue;
+        }
+        row->second.push_back(line.words[i]);
+        ++in_bar;
       }
       continue;
     }
@@ -90,6 +113,8 @@ Song ParseSong(const std::vector<SourceLine>& lines) {
       song.tempo = ParseNumber(line, line.words[1]);
     } else if (keyword == "steps" && one_value) {
       song.steps_per_beat = static_cast<int>(ParseNumber(line, line.words[1]));
+    } else if (keyword == "meter" && one_value) {
+      song.beats_per_bar = static_cast<int>(ParseNumber(line, line.words[1]));
     } else if (keyword == "swing" && one_value) {
       song.swing = ParseNumber(line, line.words[1]);
     } else if (keyword == "level" && one_value) {

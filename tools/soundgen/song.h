@@ -47,11 +47,13 @@ struct Section {
 struct PlayEntry {
   size_t section = 0;
   int transpose = 0;
+  std::vector<std::string> muted;  // voices left silent this time through
 };
 
 struct Song {
-  double tempo = 120.0;      // beats per minute
-  int steps_per_beat = 2;    // 2: each token is an eighth note
+  double tempo = 120.0;    // beats per minute
+  int steps_per_beat = 2;  // 2: each token is an eighth note
+  int beats_per_bar = 4;
   double swing = 0.0;        // share of a step that every second step comes late
   bool loop = false;         // true: the end flows into the start
   double level = 0.0;        // dB against the house level for music
@@ -69,7 +71,9 @@ struct Song {
 
 // Lines: "tempo", "steps", "swing", "loop yes|no", "level", "tail",
 // "echo beats=.. feedback=..", "voice NAME key=value...", "drums key=value...",
-// "section NAME" ... "end", and "play" lines with the order ("A", "B+2").
+// "meter BEATS", "section NAME" ... "end", and "play" lines with the order:
+// "A", "B+2" (two semitones up), "A!lead" (without the lead voice). Section
+// rows are whole bars, split by "|", and a short row must repeat evenly.
 Song ParseSong(const std::vector<SourceLine>& lines);
 
 }  // namespace brindlow::soundgen

@@ -23,6 +23,9 @@ Track FlattenVoice(const Song& song, const std::string& voice) {
     const Section& section = song.sections[entry.section];
     auto row = std::find_if(section.rows.begin(), section.rows.end(),
                             [&](const auto& r) { return r.first == voice; });
+    if (std::find(entry.muted.begin(), entry.muted.end(), voice) != entry.muted.end()) {
+      row = section.rows.end();
+    }
     for (size_t i = 0; i < section.steps; ++i) {
       if (row == section.rows.end()) {
         track.tokens.push_back(".");

@@ -15,7 +15,14 @@ std::vector<SourceLine> ReadSourceLines(const std::filesystem::path& path) {
   int number = 0;
   while (std::getline(in, text)) {
     ++number;
-    if (size_t hash = text.find('#'); hash != std::string::npos) text.erase(hash);
+    // A comment starts at a "#" that begins a word; inside a word it is a
+    // sharp ("C#4").
+    for (size_t i = 0; i < text.size(); ++i) {
+      if (text[i] == '#' && (i == 0 || text[i - 1] == ' ' || text[i - 1] == '\t')) {
+        text.erase(i);
+        break;
+      }
+    }
     std::istringstream words(text);
     SourceLine line{path.string(), number, {}};
     for (std::string word; words >> word;) line.words.push_back(word);

@@ -7,8 +7,8 @@
 
 namespace brindlow::soundgen {
 
-// One meaningful line of a source file: comments ("#" to the end) and blank
-// lines are gone, the rest is split at white space.
+// One meaningful line of a source file: comments (from a word that starts
+// with "#" to the end) and blank lines are gone, the rest is split at white space.
 struct SourceLine {
   std::string file;
   int number = 0;
