@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+#include "tools/imagegen/image.h"
+#include "tools/imagegen/palette.h"
+#include "tools/imagegen/sprite_file.h"
+
+namespace imagegen {
+
+// Every font sheet holds the 95 printable characters, 16 to a row, the glyph of
+// byte b in cell b - 32.
+inline constexpr int kFontColumns = 16;
+inline constexpr int kFontRows = 6;
+
+// The glyph's name in the glyph file ("space" for the blank).
+std::string GlyphName(char c);
+
+// The small font, 6x8 cells, straight from the glyph file: white on transparency.
+Image BuildSmallFont(const SpriteFile& glyphs, const Palette& palette);
+
+// The large font, 8x16 cells, grown from the same glyphs so both read alike:
+// each glyph twice as tall and one pixel bolder, white, with a one-pixel drop
+// shadow in ink so it stays legible over the bright sky.
+Image BuildLargeFont(const SpriteFile& glyphs, const Palette& palette);
+
+// How a heading's letters are filled: three bands from top to bottom, the
+// colour of the extruded depth below, and how far the letters wave.
+struct HeadingStyle {
+  Rgba top;
+  Rgba middle;
+  Rgba bottom;
+  Rgba depth;
+  double wave = 0;  // pixels of up-and-down offset from letter to letter
+};
+
+// A 224x48 heading: the glyphs grown four times with smoothed diagonals,
+// filled, extruded, outlined in ink and centred.
+Image RenderHeading(const SpriteFile& glyphs, const Palette& palette, const std::string& text,
+                    const HeadingStyle& style);
+
+}  // namespace imagegen
