@@ -1,0 +1,68 @@
+#include "puzzle/board_cursor.h"
+
+#include <cmath>
+
+#include "puzzle/garden.h"
+
+namespace brindlow {
+
+void BoardCursor::Reset(const Garden& garden) {
+  index_ = garden.EmptyIndex();
+  width_ = garden.width();
+  height_ = garden.height();
+  time_ = 0.0;
+}
+
+void BoardCursor::MoveTo(Point cell) {
+  const Point from = width_ > 0 ? Point{index_ % width_, index_ / width_} : Point{};
+  animations_.push_back(Animation{from, cell, 0.0});
+  index_ = cell.x + cell.y * width_;
+}
+
+bool BoardCursor::Move(Direction direction) {
+  // A cursor never tied to a board has nowhere to go.
+  if (width_ <= 0) return false;
+  const int column = index_ % width_;
+  const int row = index_ / width_;
+  switch (direction) {
+    case Direction::Left:
+      if (column == 0) return false;
+      MoveTo({column - 1, row});
+      return true;
+    case Direction::Right:
+      if (column + 1 == width_) return false;
+      MoveTo({column + 1, row});
+      return true;
+    case Direction::Up:
+      if (row == 0) return false;
+      MoveTo({column, row - 1});
+      return true;
+    case Direction::Down:
+      if (row == height_ - 1) return false;
+      MoveTo({column, row + 1});
+      return true;
+  }
+  return false;
+}
+
+void BoardCursor::Update(double dt) {
+  time_ += dt;
+  if (animations_.empty()) return;
+  // Only the front step runs, and its overshoot is not handed on.
+  animations_.front().time += dt;
+  if (animations_.front().time >= kMoveTime) animations_.pop_front();
+}
+
+Point BoardCursor::DrawPos() const {
+  if (animations_.empty()) {
+    if (width_ <= 0) return {};
+    return {kCellSize * (index_ % width_), kCellSize * (index_ / width_)};
+  }
+  const Animation& step = animations_.front();
+  const double t = step.time / kMoveTime;
+  const double x = (step.from.x + (step.to.x - step.from.x) * t) * kCellSize;
+  const double y = (step.from.y + (step.to.y - step.from.y) * t) * kCellSize;
+  return {static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y))};
+}
+
+}  // namespace brindlow
