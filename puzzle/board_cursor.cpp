@@ -65,4 +65,35 @@ Point BoardCursor::DrawPos() const {
   return {static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y))};
 }
 
+void BoardCursor::DrawIndicators(gam::Graphics& graphics, const Garden& garden, bool reversed,
+                                 int x, int y) const {
+  const int e = garden.EmptyIndex();
+  if (e < 0 || width_ <= 0) return;
+  const double opacity = 0.5 + 0.5 * std::sin(10.0 * time_);
+  const int px = x + kCellSize * (e % width_);
+  const int py = y + kCellSize * (e / width_);
+  // Direct: 14 pixels toward the veggie that would move, 2 into the gap from
+  // its cell. Reversed: 2 pixels off the gap toward it.
+  const int d = reversed ? 2 : 14;
+  struct Arrow {
+    Direction move;
+    int frame;
+    int reversed_frame;
+    int dx;
+    int dy;
+  };
+  const Arrow arrows[] = {
+      {Direction::Right, 4, 5, -d, 0},
+      {Direction::Left, 5, 4, d, 0},
+      {Direction::Up, 6, 7, 0, d},
+      {Direction::Down, 7, 6, 0, -d},
+  };
+  for (const Arrow& arrow : arrows) {
+    if (!garden.CanMove(arrow.move)) continue;
+    gam::Graphics::DrawCommand command = sprites_.Draw(
+        graphics, reversed ? arrow.reversed_frame : arrow.frame, px + arrow.dx, py + arrow.dy);
+    command.params.alpha = opacity;
+  }
+}
+
 }  // namespace brindlow

@@ -3,6 +3,8 @@
 
 #include <deque>
 
+#include "engine/graphics.h"
+#include "engine/spritemap.h"
 #include "puzzle/tile.h"
 
 namespace brindlow {
@@ -38,6 +40,13 @@ class BoardCursor {
   // Pixel position relative to the board, following the running step.
   Point DrawPos() const;
 
+  // Draws pulsing arrows around the garden's empty cell (board top-left at
+  // pixel x, y), one for every move that can be made, each showing the key
+  // that makes it: the veggie's own way, or the opposite way when `reversed`
+  // (keys then move the gap).
+  void DrawIndicators(gam::Graphics& graphics, const Garden& garden, bool reversed, int x,
+                      int y) const;
+
   int index() const { return index_; }
   // Screens point the cursor with the mouse without a step animation.
   void set_index(int index) { index_ = index; }
@@ -45,6 +54,9 @@ class BoardCursor {
   int height() const { return height_; }
   double time() const { return time_; }
   const std::deque<Animation>& animations() const { return animations_; }
+  // Frames 0 and 1: the cursor's blink; 4 to 7: arrows Right, Left, Up, Down.
+  const gam::SpriteMap& sprites() const { return sprites_; }
+  gam::SpriteMap& sprites() { return sprites_; }
 
  private:
   int index_ = 0;
@@ -52,6 +64,7 @@ class BoardCursor {
   int height_ = 0;
   double time_ = 0.0;  // seconds
   std::deque<Animation> animations_;
+  gam::SpriteMap sprites_{"cursor.png", 4, kCellSize, kCellSize};
 };
 
 }  // namespace brindlow
