@@ -36,7 +36,7 @@ struct DrumKit {
 // A named block of bars: for each voice a row of step tokens. A row shorter
 // than the section repeats to fill it. Tokens: a note ("C4"), a chord of
 // notes joined by "+", "-" to hold the note before, "." for silence. Drum
-// tokens are letters: k kick, s snare, h closed hat, o open hat, t tom, c clap.
+// tokens are letters: k kick, s snare, h closed hat, o open hat, t tom.
 struct Section {
   std::string name;
   std::vector<std::pair<std::string, std::vector<std::string>>> rows;

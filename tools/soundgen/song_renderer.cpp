@@ -157,55 +157,50 @@ class SongRenderer {
     echo_send_[frame] += s * song_.drums.echo;
   }
 
+  // Every hit ends on a short ramp, so a cut-off decay never clicks.
+  static double HitEnvelope(double t, double length, double decay) {
+    return std::min(1.0, t / 0.0015) * std::exp(-t / decay) * std::min(1.0, (length - t) / 0.02);
+  }
+
   void RenderHit(char hit, size_t first, Noise& noise) {
     switch (hit) {
-      case 'k': {  // a round thump: a sine falling fast in pitch
+      case 'k':    // a round thump: a sine falling fast in pitch
+      case 't': {  // a tom: the same, higher and longer
+        const bool kick = hit == 'k';
+        const double length = kick ? 0.3 : 0.35;
         double phase = 0.0;
-        for (size_t i = 0; i < static_cast<size_t>(0.3 * kSampleRate); ++i) {
+        for (size_t i = 0; i < static_cast<size_t>(length * kSampleRate); ++i) {
           const double t = static_cast<double>(i) / kSampleRate;
-          phase += Glide(130.0, 48.0, t / 0.09) / kSampleRate;
-          const double env = std::min(1.0, t / 0.002) * std::exp(-t / 0.09);
-          Add(first + i, std::sin(2.0 * kPi * phase) * env, 0.0);
+          phase +=
+              (kick ? Glide(130.0, 48.0, t / 0.09) : Glide(190.0, 120.0, t / 0.2)) / kSampleRate;
+          const double env = HitEnvelope(t, length, kick ? 0.09 : 0.12);
+          Add(first + i, std::sin(2.0 * kPi * phase) * env * (kick ? 1.0 : 0.7),
+              kick ? 0.0 : -0.25);
         }
         break;
       }
-      case 's':  // a soft snare: a tone and band-passed noise
-      case 'c': {
-        Filter band(FilterKind::kBand, hit == 's' ? 0.9 : 1.6);
+      case 's': {  // a soft snare: a low tone and band-passed noise
+        constexpr double kLength = 0.22;
+        Filter band(FilterKind::kBand, 0.9);
         double phase = 0.0;
-        for (size_t i = 0; i < static_cast<size_t>(0.22 * kSampleRate); ++i) {
+        for (size_t i = 0; i < static_cast<size_t>(kLength * kSampleRate); ++i) {
           const double t = static_cast<double>(i) / kSampleRate;
           phase += 185.0 / kSampleRate;
-          const double tone =
-              hit == 's' ? 0.45 * std::sin(2.0 * kPi * phase) * std::exp(-t / 0.04) : 0.0;
-          double burst = std::exp(-t / 0.06);
-          if (hit == 'c')
-            burst = std::exp(-std::fmod(t, 0.011) / 0.004) * (t < 0.033 ? 1.0 : 0.0) +
-                    std::exp(-t / 0.07) * (t >= 0.033 ? 1.0 : 0.0);
-          const double env = std::min(1.0, t / 0.001);
-          const double n = band.Process(noise.Next(), hit == 's' ? 2200.0 : 1300.0) * burst;
-          Add(first + i, (tone + 0.9 * n) * env * 0.8, -0.1);
+          const double tone = 0.45 * std::sin(2.0 * kPi * phase) * std::exp(-t / 0.04);
+          const double rattle = 0.7 * band.Process(noise.Next(), 2200.0) * std::exp(-t / 0.06);
+          Add(first + i, (tone + rattle) * HitEnvelope(t, kLength, 1e9) * 0.8, -0.1);
         }
         break;
       }
       case 'h':    // closed hat: a tick of high noise
       case 'o': {  // open hat: the same, left ringing
+        const double decay = hit == 'h' ? 0.025 : 0.12;
+        const double length = decay * 5.0;
         Filter high(FilterKind::kHigh, 0.8);
-        const double decay = hit == 'h' ? 0.025 : 0.16;
-        for (size_t i = 0; i < static_cast<size_t>(decay * 5.0 * kSampleRate); ++i) {
+        for (size_t i = 0; i < static_cast<size_t>(length * kSampleRate); ++i) {
           const double t = static_cast<double>(i) / kSampleRate;
-          const double env = std::min(1.0, t / 0.001) * std::exp(-t / decay);
-          Add(first + i, high.Process(noise.Next(), 6500.0) * env * 0.28, 0.3);
-        }
-        break;
-      }
-      case 't': {  // a low tom
-        double phase = 0.0;
-        for (size_t i = 0; i < static_cast<size_t>(0.35 * kSampleRate); ++i) {
-          const double t = static_cast<double>(i) / kSampleRate;
-          phase += Glide(190.0, 120.0, t / 0.2) / kSampleRate;
-          const double env = std::min(1.0, t / 0.002) * std::exp(-t / 0.12);
-          Add(first + i, std::sin(2.0 * kPi * phase) * env * 0.7, -0.25);
+          const double n = high.Process(noise.Next(), 6500.0);
+          Add(first + i, n * HitEnvelope(t, length, decay) * (hit == 'h' ? 0.2 : 0.14), 0.3);
         }
         break;
       }
