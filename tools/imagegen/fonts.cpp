@@ -40,17 +40,20 @@ Mask MaskOf(const Image& glyph) {
 }
 
 // Doubles a mask, rounding off stair steps where two edges meet diagonally
-// (the well-known "scale2x" rule).
+// (the well-known "scale2x" rule, made stricter below).
 Mask Scale2x(const Mask& in) {
   Mask out(in.width * 2, in.height * 2);
   for (int y = 0; y < in.height; ++y) {
     for (int x = 0; x < in.width; ++x) {
       const bool p = in.At(x, y), a = in.At(x, y - 1), b = in.At(x + 1, y);
       const bool c = in.At(x - 1, y), d = in.At(x, y + 1);
-      const bool e0 = (c == a && c != d && a != b) ? a : p;
-      const bool e1 = (a == b && a != c && b != d) ? b : p;
-      const bool e2 = (d == c && d != b && c != a) ? c : p;
-      const bool e3 = (b == d && b != a && d != c) ? d : p;
+      // An empty pixel is only filled on a true diagonal step: where its two
+      // neighbours meet at a solid corner (a T or an L), filling would grow a
+      // fillet that turns joints into blobs.
+      const bool e0 = (c == a && c != d && a != b) ? a && (p || !in.At(x - 1, y - 1)) : p;
+      const bool e1 = (a == b && a != c && b != d) ? b && (p || !in.At(x + 1, y - 1)) : p;
+      const bool e2 = (d == c && d != b && c != a) ? c && (p || !in.At(x - 1, y + 1)) : p;
+      const bool e3 = (b == d && b != a && d != c) ? d && (p || !in.At(x + 1, y + 1)) : p;
       if (e0) out.Set(2 * x, 2 * y);
       if (e1) out.Set(2 * x + 1, 2 * y);
       if (e2) out.Set(2 * x, 2 * y + 1);
@@ -93,10 +96,15 @@ Image BuildLargeFont(const SpriteFile& glyphs, const Palette& palette) {
   Image sheet(kFontColumns * kLargeWidth, kFontRows * kLargeHeight);
   for (int b = 32; b <= 126; ++b) {
     const Mask small = MaskOf(Glyph(glyphs, static_cast<char>(b)));
+    // Twice as tall and a pixel bolder, one pixel in from the cell's top and
+    // left edges to leave room for the outline.
     Mask large(kLargeWidth, kLargeHeight);
-    for (int y = 0; y < kLargeHeight; ++y) {
-      for (int x = 0; x < kLargeWidth; ++x) {
-        if (small.At(x, y / 2) || small.At(x - 1, y / 2)) large.Set(x, y);
+    for (int y = 1; y < kLargeHeight; ++y) {
+      for (int x = 1; x < kLargeWidth - 1; ++x) {
+        // Bolder by a pixel to the right, except where that would close the
+        // one-pixel gap between two strokes.
+        const int sx = x - 1, sy = (y - 1) / 2;
+        if (small.At(sx, sy) || (small.At(sx - 1, sy) && !small.At(sx + 1, sy))) large.Set(x, y);
       }
     }
     Image cell(kLargeWidth, kLargeHeight);
@@ -105,11 +113,7 @@ Image BuildLargeFont(const SpriteFile& glyphs, const Palette& palette) {
         if (large.At(x, y)) cell.Set(x, y, white);
       }
     }
-    for (int y = 0; y < kLargeHeight; ++y) {
-      for (int x = 0; x < kLargeWidth; ++x) {
-        if (large.At(x - 1, y - 1)) cell.SetIfEmpty(x, y, ink);
-      }
-    }
+    Outline(cell, ink, true);
     sheet.Replace(cell, (b - 32) % kFontColumns * kLargeWidth,
                   (b - 32) / kFontColumns * kLargeHeight);
   }

@@ -20,8 +20,8 @@ std::string GlyphName(char c);
 Image BuildSmallFont(const SpriteFile& glyphs, const Palette& palette);
 
 // The large font, 8x16 cells, grown from the same glyphs so both read alike:
-// each glyph twice as tall and one pixel bolder, white, with a one-pixel drop
-// shadow in ink so it stays legible over the bright sky.
+// each glyph twice as tall and one pixel bolder, white, outlined in ink so it
+// stays legible over the bright sky and the hills alike.
 Image BuildLargeFont(const SpriteFile& glyphs, const Palette& palette);
 
 // How a heading's letters are filled: three bands from top to bottom, the

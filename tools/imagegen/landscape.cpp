@@ -135,13 +135,13 @@ Image SkyFrame(const DayFrame& f, uint32_t star_seed) {
 
 Image HillsFrame(const DayFrame& f, const Palette& palette) {
   Image hills(kScreenWidth, kScreenHeight);
-  // Far hills, shaded on their right-hand slopes.
+  // Far hills, shaded more the steeper a slope falls away from the light.
   for (int x = 0; x < kScreenWidth; ++x) {
     const double top = FarRidge(x + 0.5);
-    const bool falling = FarRidge(x + 1.5) > top;
+    const double fall = FarRidge(x + 1.5) - top;  // positive going downhill
     for (int y = static_cast<int>(std::lround(top)); y < kScreenHeight; ++y) {
-      const double depth = (y - top) / 24.0;
-      const bool shade = falling ? Dither(x, y, 0.5 + depth) : Dither(x, y, depth - 0.4);
+      const double depth = (y - top) / 28.0;
+      const bool shade = Dither(x, y, fall * 1.2 + depth - 0.2);
       hills.Set(x, y, shade ? f.far_hill_shade : f.far_hill);
     }
   }

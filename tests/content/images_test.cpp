@@ -1,0 +1,312 @@
+// The drawn sheets fit what the game cuts out of them: every file exists with
+// its cells, fonts and boxes follow the engine's layout rules, the pictures use
+// one small palette, and the tool draws the same bytes on every run.
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Pixel {
+  uint8_t r, g, b, a;
+  bool operator==(const Pixel&) const = default;
+  uint32_t Packed() const { return uint32_t(r) << 24 | uint32_t(g) << 16 | uint32_t(b) << 8 | a; }
+};
+
+// A PNG decoded to RGBA, remembering whether the file itself has an alpha channel.
+struct Picture {
+  int width = 0;
+  int height = 0;
+  bool has_alpha = false;
+  std::vector<Pixel> pixels;
+
+  Pixel At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+  bool CellEmpty(int x0, int y0, int w, int h) const {
+    for (int y = y0; y < y0 + h; ++y) {
+      for (int x = x0; x < x0 + w; ++x) {
+        if (At(x, y).a != 0) return false;
+      }
+    }
+    return true;
+  }
+};
+
+std::optional<Picture> Load(const fs::path& path) {
+  SDL_Surface* raw = IMG_Load(path.c_str());
+  if (!raw) return std::nullopt;
+  std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(raw, SDL_FreeSurface);
+  Picture picture;
+  picture.width = surface->w;
+  picture.height = surface->h;
+  picture.has_alpha = surface->format->Amask != 0;
+  std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> rgba(
+      SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+  if (!rgba) return std::nullopt;
+  picture.pixels.resize(static_cast<size_t>(picture.width) * picture.height);
+  for (int y = 0; y < picture.height; ++y) {
+    const auto* row = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch;
+    for (int x = 0; x < picture.width; ++x) {
+      picture.pixels[static_cast<size_t>(y) * picture.width + x] = {row[4 * x], row[4 * x + 1],
+                                                                    row[4 * x + 2], row[4 * x + 3]};
+    }
+  }
+  return picture;
+}
+
+const fs::path kContent = BRINDLOW_IMAGE_CONTENT;
+
+Picture MustLoad(const std::string& name) {
+  std::optional<Picture> picture = Load(kContent / name);
+  if (!picture) {
+    ADD_FAILURE() << "cannot load " << name << ": " << IMG_GetError();
+    return {};
+  }
+  return *picture;
+}
+
+// What the game cuts out of each sheet: its smallest size, the cell the sheet
+// is a grid of, and whether it is drawn over other pictures.
+struct SheetSpec {
+  const char* file;
+  int min_width, min_height;
+  int cell_width, cell_height;
+  bool alpha;
+};
+
+constexpr SheetSpec kSheets[] = {
+    {"anarchist.png", 128, 96, 8, 16, true},  {"smallfont.png", 96, 48, 6, 8, true},
+    {"inputs.png", 112, 32, 16, 16, true},    {"pointer.png", 16, 16, 16, 16, true},
+    {"cursor.png", 64, 32, 16, 16, true},     {"veggies.png", 64, 48, 16, 16, true},
+    {"dirt.png", 48, 48, 16, 16, true},       {"box.png", 24, 24, 8, 8, true},
+    {"speech.png", 32, 24, 8, 8, true},       {"splash.png", 128, 160, 64, 80, true},
+    {"hills.png", 1024, 896, 256, 224, true}, {"sky.png", 1024, 896, 256, 224, false},
+    {"sun.png", 95, 112, 95, 112, true},      {"titles.png", 224, 192, 224, 48, true},
+    {"fence.png", 256, 128, 256, 128, true},  {"snail.png", 144, 48, 48, 48, true},
+    {"woym.png", 64, 64, 16, 16, true},
+};
+
+class SheetTest : public testing::TestWithParam<SheetSpec> {};
+
+TEST_P(SheetTest, HasItsCellsAndTransparency) {
+  const SheetSpec& spec = GetParam();
+  std::optional<Picture> picture = Load(kContent / spec.file);
+  ASSERT_TRUE(picture) << spec.file << ": " << IMG_GetError();
+  EXPECT_GE(picture->width, spec.min_width);
+  EXPECT_GE(picture->height, spec.min_height);
+  EXPECT_EQ(picture->width % spec.cell_width, 0) << "width is not a whole number of cells";
+  EXPECT_EQ(picture->height % spec.cell_height, 0) << "height is not a whole number of cells";
+  EXPECT_EQ(picture->has_alpha, spec.alpha);
+  if (spec.alpha) {
+    // Drawn over something else, so some of it must let that show through.
+    EXPECT_TRUE(std::any_of(picture->pixels.begin(), picture->pixels.end(),
+                            [](Pixel p) { return p.a == 0; }));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Content, SheetTest, testing::ValuesIn(kSheets),
+                         [](const testing::TestParamInfo<SheetSpec>& info) {
+                           std::string name = info.param.file;
+                           return name.substr(0, name.find('.'));
+                         });
+
+// Cells that the game draws must not be blank.
+struct UsedCells {
+  const char* file;
+  int cell_width, cell_height, columns;
+  std::vector<int> cells;
+};
+
+TEST(ImagesTest, EveryCellTheGameDrawsHasAPicture) {
+  const UsedCells kUsed[] = {
+      {"inputs.png", 16, 16, 7, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}},
+      {"cursor.png", 16, 16, 4, {0, 1, 2, 4, 5, 6, 7}},
+      {"veggies.png", 16, 16, 4, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
+      {"dirt.png", 16, 16, 3, {0, 1, 2, 3, 4, 5, 6, 7, 8}},
+      {"splash.png", 64, 80, 2, {0, 1, 2, 3}},
+      {"snail.png", 48, 48, 3, {2}},
+      {"woym.png", 16, 16, 4, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}},
+      {"titles.png", 224, 48, 1, {0, 1, 2, 3}},
+      {"pointer.png", 16, 16, 1, {0}},
+      {"speech.png", 8, 8, 4, {0, 3}},  // the bubble's corner and its tail
+  };
+  for (const UsedCells& used : kUsed) {
+    const Picture picture = MustLoad(used.file);
+    for (int cell : used.cells) {
+      const int x = cell % used.columns * used.cell_width;
+      const int y = cell / used.columns * used.cell_height;
+      if (x + used.cell_width > picture.width || y + used.cell_height > picture.height) {
+        ADD_FAILURE() << used.file << " has no cell " << cell;
+        continue;
+      }
+      EXPECT_FALSE(picture.CellEmpty(x, y, used.cell_width, used.cell_height))
+          << used.file << " cell " << cell << " is blank";
+    }
+  }
+}
+
+struct FontSpec {
+  const char* file;
+  int glyph_width, glyph_height;
+};
+
+class FontTest : public testing::TestWithParam<FontSpec> {};
+
+// 16 glyphs a row, byte b in cell b - 32: the blank is empty, every other
+// printable character is drawn in white and no two look the same.
+TEST_P(FontTest, HoldsAllPrintableCharactersInWhite) {
+  const FontSpec& font = GetParam();
+  const Picture picture = MustLoad(font.file);
+  ASSERT_GE(picture.width, 16 * font.glyph_width);
+  ASSERT_GE(picture.height, 6 * font.glyph_height);
+  const Pixel white{255, 255, 255, 255};
+  std::set<std::vector<bool>> shapes;
+  for (int b = 32; b <= 126; ++b) {
+    const int x0 = (b - 32) % 16 * font.glyph_width, y0 = (b - 32) / 16 * font.glyph_height;
+    std::vector<bool> shape;
+    for (int y = y0; y < y0 + font.glyph_height; ++y) {
+      for (int x = x0; x < x0 + font.glyph_width; ++x) shape.push_back(picture.At(x, y) == white);
+    }
+    const bool drawn = std::find(shape.begin(), shape.end(), true) != shape.end();
+    if (b == ' ') {
+      EXPECT_TRUE(picture.CellEmpty(x0, y0, font.glyph_width, font.glyph_height));
+    } else {
+      EXPECT_TRUE(drawn) << "no white in the glyph of '" << char(b) << "'";
+      EXPECT_TRUE(shapes.insert(shape).second) << "'" << char(b) << "' looks like another glyph";
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Content, FontTest,
+                         testing::Values(FontSpec{"anarchist.png", 8, 16},
+                                         FontSpec{"smallfont.png", 6, 8}),
+                         [](const testing::TestParamInfo<FontSpec>& info) {
+                           std::string name = info.param.file;
+                           return name.substr(0, name.find('.'));
+                         });
+
+TEST(ImagesTest, SmallFontIsPureWhiteSoTheWormCanInkIt) {
+  // The worm multiplies the text's colour down to near-black; any other colour
+  // in the glyphs would come out as a different ink.
+  const Picture font = MustLoad("smallfont.png");
+  for (const Pixel& p : font.pixels) {
+    if (p.a != 0) {
+      ASSERT_EQ(p, (Pixel{255, 255, 255, 255}));
+    }
+  }
+}
+
+// The engine stretches a box's edges and centre: each edge must be the same
+// all along its length, and the centre one colour.
+TEST(ImagesTest, NineSliceBoxesStretchCleanly) {
+  for (const char* file : {"box.png", "speech.png"}) {
+    const Picture box = MustLoad(file);
+    ASSERT_GE(box.width, 24);
+    ASSERT_GE(box.height, 24);
+    for (int i = 0; i < 8; ++i) {
+      for (int j = 8; j < 16; ++j) {
+        EXPECT_EQ(box.At(j, i), box.At(8, i)) << file << " top edge, row " << i;
+        EXPECT_EQ(box.At(j, 16 + i), box.At(8, 16 + i)) << file << " bottom edge, row " << i;
+        EXPECT_EQ(box.At(i, j), box.At(i, 8)) << file << " left edge, column " << i;
+        EXPECT_EQ(box.At(16 + i, j), box.At(16 + i, 8)) << file << " right edge, column " << i;
+        EXPECT_EQ(box.At(8 + i, j), box.At(8, 8)) << file << " centre";
+      }
+    }
+    EXPECT_EQ(box.At(12, 12).a, 255) << file << " centre must be solid";
+  }
+}
+
+// The sky shows through the hills above their ridge, the hills cover the
+// bottom of every frame, and the sky is solid everywhere.
+TEST(ImagesTest, HillsLetTheSkyThroughAndTheSkyIsSolid) {
+  const Picture hills = MustLoad("hills.png");
+  const Picture sky = MustLoad("sky.png");
+  ASSERT_EQ(hills.width, 1024);
+  ASSERT_EQ(hills.height, 896);
+  for (int frame = 0; frame < 16; ++frame) {
+    const int x0 = frame % 4 * 256, y0 = frame / 4 * 224;
+    EXPECT_TRUE(hills.CellEmpty(x0, y0, 256, 100)) << "hills frame " << frame;
+    for (int x = x0; x < x0 + 256; ++x) {
+      ASSERT_EQ(hills.At(x, y0 + 223).a, 255) << "hills frame " << frame;
+    }
+  }
+  for (const Pixel& p : sky.pixels) ASSERT_EQ(p.a, 255);
+}
+
+// Kinds are told apart by outline, not only by colour: any two veggies (and
+// the stone) differ in a good number of covered pixels.
+TEST(ImagesTest, VeggieKindsDifferInShape) {
+  const Picture veggies = MustLoad("veggies.png");
+  std::vector<std::vector<bool>> masks;
+  for (int frame = 0; frame < 9; ++frame) {
+    const int x0 = frame % 4 * 16, y0 = frame / 4 * 16;
+    std::vector<bool> mask;
+    for (int y = y0; y < y0 + 16; ++y) {
+      for (int x = x0; x < x0 + 16; ++x) mask.push_back(veggies.At(x, y).a != 0);
+    }
+    masks.push_back(mask);
+  }
+  for (size_t a = 0; a < masks.size(); ++a) {
+    for (size_t b = a + 1; b < masks.size(); ++b) {
+      int differing = 0;
+      for (size_t i = 0; i < masks[a].size(); ++i) differing += masks[a][i] != masks[b][i];
+      EXPECT_GE(differing, 24) << "frames " << a << " and " << b << " have nearly the same outline";
+    }
+  }
+}
+
+// One limited palette across the game, and no half-transparent pixels that
+// would blend into colours outside it.
+TEST(ImagesTest, AllSheetsShareOneSmallPalette) {
+  std::set<uint32_t> colours;
+  for (const SheetSpec& spec : kSheets) {
+    const Picture picture = MustLoad(spec.file);
+    for (const Pixel& p : picture.pixels) {
+      ASSERT_TRUE(p.a == 0 || p.a == 255) << spec.file;
+      if (p.a == 255) colours.insert(p.Packed());
+    }
+  }
+  EXPECT_GE(colours.size(), 16u);
+  EXPECT_LE(colours.size(), 32u);
+}
+
+std::string ReadAll(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(ImagesTest, ToolDrawsTheSameBytesEveryRun) {
+  brindlow::test::TempDir first, second;
+  ASSERT_FALSE(first.path().empty());
+  ASSERT_FALSE(second.path().empty());
+  for (const fs::path& out : {first.path(), second.path()}) {
+    const std::string command = std::string("\"") + BRINDLOW_IMAGEGEN + "\" \"" +
+                                BRINDLOW_IMAGE_SOURCES + "\" \"" + out.string() + "\"";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  }
+  for (const SheetSpec& spec : kSheets) {
+    const std::string a = ReadAll(first.path() / spec.file);
+    EXPECT_FALSE(a.empty()) << spec.file;
+    EXPECT_EQ(a, ReadAll(second.path() / spec.file)) << spec.file << " differs between runs";
+    // The build's own copy came from the same sources, so it matches as well.
+    EXPECT_EQ(a, ReadAll(kContent / spec.file)) << spec.file << " in content/ is stale";
+  }
+}
+
+}  // namespace
