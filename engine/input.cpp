@@ -131,9 +131,12 @@ void Input::Release(Button b) {
 
 void Input::Rumble(double strength, double seconds) {
   if (last_controller_ == nullptr) return;
-  // Truncation toward zero, then the low 16 bits, as the motors take them.
+  // Out-of-range requests are held to full strength and to no time at all,
+  // rather than wrapping round to a weak or endless rumble.
+  strength = std::clamp(strength, 0.0, 1.0);
+  seconds = std::clamp(seconds, 0.0, 3600.0);
   const auto motor = static_cast<Uint16>(static_cast<int>(strength * 65535.0));
-  const auto ms = static_cast<Uint32>(static_cast<int>(seconds * 1000.0));
+  const auto ms = static_cast<Uint32>(seconds * 1000.0);
   SDL_GameControllerRumble(last_controller_, motor, motor, ms);
 }
 

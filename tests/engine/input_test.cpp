@@ -396,8 +396,13 @@ TEST_F(InputTest, RumbleGoesToTheLastUsedController) {
   input_.Rumble(0.3, 0.25);
   input_.Rumble(1.0, 0.25);
   input_.StopRumble();
+  // Out of range: held at the ends instead of wrapping round.
+  input_.Rumble(1.5, 0.25);
+  input_.Rumble(-0.2, -1.0);
   using Motors = std::pair<Uint16, Uint16>;
-  EXPECT_EQ(g_rumbles, (std::vector<Motors>{{6553, 6553}, {19660, 19660}, {65535, 65535}, {0, 0}}));
+  EXPECT_EQ(g_rumbles,
+            (std::vector<Motors>{
+                {6553, 6553}, {19660, 19660}, {65535, 65535}, {0, 0}, {65535, 65535}, {0, 0}}));
 
   g_rumbles.clear();
   ASSERT_TRUE(Frame({KeyDown(SDL_SCANCODE_UP)}));
