@@ -74,11 +74,14 @@ Image Worm(const SpriteFile& worm) {
   return sheet;
 }
 
-Image Titles(const SpriteFile& glyphs, const Palette& p) {
+Image Titles(const SpriteFile& glyphs, const SpriteFile& veggies, const Palette& p) {
   Image sheet(224, 192);
   sheet.Replace(
       RenderHeading(glyphs, p, "Brindlow", {p["cream"], p["gold"], p["orange"], p["rust"], 2.5}), 0,
       0);
+  // The game's name flanked by two of its veggies.
+  sheet.Paste(veggies["carrot"], 13, 9);
+  sheet.Paste(veggies["tomato"], 195, 9);
   sheet.Replace(RenderHeading(glyphs, p, "Options", {p["ice"], p["sky"], p["blue"], p["night"], 0}),
                 0, 48);
   sheet.Replace(
@@ -132,7 +135,7 @@ std::vector<Sheet> BuildSheets(const std::filesystem::path& dir) {
   sheets.push_back({"hills.png", BuildHills(day_cycle, p), true});
   sheets.push_back({"sky.png", BuildSky(day_cycle, p), false});
   sheets.push_back({"sun.png", BuildSun(p), true});
-  sheets.push_back({"titles.png", Titles(glyphs, p), true});
+  sheets.push_back({"titles.png", Titles(glyphs, veggies, p), true});
   sheets.push_back({"fence.png", BuildFence(p), true});
   sheets.push_back({"snail.png", BuildSnail(p), true});
   sheets.push_back({"woym.png", Worm(worm), true});
