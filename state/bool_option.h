@@ -1,4 +1,5 @@
-#pragma once
+#ifndef STATE_BOOL_OPTION_H_
+#define STATE_BOOL_OPTION_H_
 
 #include <string>
 
@@ -19,3 +20,5 @@ class BoolOption : public Option {
 };
 
 }  // namespace brindlow
+
+#endif  // STATE_BOOL_OPTION_H_

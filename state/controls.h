@@ -1,4 +1,5 @@
-#pragma once
+#ifndef STATE_CONTROLS_H_
+#define STATE_CONTROLS_H_
 
 #include <string>
 
@@ -20,3 +21,5 @@ class Controls
 };
 
 }  // namespace brindlow
+
+#endif  // STATE_CONTROLS_H_

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef STATE_DISPLAY_H_
+#define STATE_DISPLAY_H_
 
 #include <string>
 
@@ -18,3 +19,5 @@ class Display
 };
 
 }  // namespace brindlow
+
+#endif  // STATE_DISPLAY_H_

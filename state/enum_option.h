@@ -1,4 +1,5 @@
-#pragma once
+#ifndef STATE_ENUM_OPTION_H_
+#define STATE_ENUM_OPTION_H_
 
 #include <limits>
 #include <type_traits>
@@ -42,3 +43,5 @@ class EnumOption : public Option {
 };
 
 }  // namespace brindlow
+
+#endif  // STATE_ENUM_OPTION_H_

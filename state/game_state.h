@@ -1,4 +1,5 @@
-#pragma once
+#ifndef STATE_GAME_STATE_H_
+#define STATE_GAME_STATE_H_
 
 #include <random>
 
@@ -20,3 +21,5 @@ struct GameState {
 };
 
 }  // namespace brindlow
+
+#endif  // STATE_GAME_STATE_H_

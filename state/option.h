@@ -1,4 +1,5 @@
-#pragma once
+#ifndef STATE_OPTION_H_
+#define STATE_OPTION_H_
 
 #include <string>
 
@@ -22,3 +23,5 @@ class Option {
 };
 
 }  // namespace brindlow
+
+#endif  // STATE_OPTION_H_

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef STATE_OPTIONS_H_
+#define STATE_OPTIONS_H_
 
 #include "state/bool_option.h"
 #include "state/controls.h"
@@ -26,3 +27,5 @@ struct Options {
 };
 
 }  // namespace brindlow
+
+#endif  // STATE_OPTIONS_H_

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef STATE_PROGRESS_H_
+#define STATE_PROGRESS_H_
 
 #include <cstdint>
 #include <optional>
@@ -42,3 +43,5 @@ struct Progress {
 };
 
 }  // namespace brindlow
+
+#endif  // STATE_PROGRESS_H_

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef STATE_VALUE_OPTION_H_
+#define STATE_VALUE_OPTION_H_
 
 #include <algorithm>
 #include <string>
@@ -35,3 +36,5 @@ class ValueOption : public Option {
 };
 
 }  // namespace brindlow
+
+#endif  // STATE_VALUE_OPTION_H_

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef STATE_VOLUME_OPTION_H_
+#define STATE_VOLUME_OPTION_H_
 
 #include "state/value_option.h"
 
@@ -11,3 +12,5 @@ class VolumeOption : public ValueOption<10> {
 };
 
 }  // namespace brindlow
+
+#endif  // STATE_VOLUME_OPTION_H_

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef ENGINE_PREFS_PREF_MANAGER_H_
+#define ENGINE_PREFS_PREF_MANAGER_H_
 
 #include <filesystem>
 #include <string>
@@ -47,3 +48,5 @@ class PrefManager {
 };
 
 }  // namespace gam::prefs
+
+#endif  // ENGINE_PREFS_PREF_MANAGER_H_

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef ENGINE_PREFS_PREF_STORE_H_
+#define ENGINE_PREFS_PREF_STORE_H_
 
 #include <cstddef>
 #include <functional>
@@ -40,3 +41,5 @@ class PrefStore
 };
 
 }  // namespace gam::prefs
+
+#endif  // ENGINE_PREFS_PREF_STORE_H_
