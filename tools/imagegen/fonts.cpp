@@ -91,7 +91,7 @@ Image BuildSmallFont(const SpriteFile& glyphs, const Palette& palette) {
   return sheet;
 }
 
-Image BuildLargeFont(const SpriteFile& glyphs, const Palette& palette) {
+Image BuildLargeFont(const SpriteFile& glyphs, const SpriteFile& drawn, const Palette& palette) {
   const Rgba white = palette["white"], ink = palette["ink"];
   Image sheet(kFontColumns * kLargeWidth, kFontRows * kLargeHeight);
   for (int b = 32; b <= 126; ++b) {
@@ -106,6 +106,13 @@ Image BuildLargeFont(const SpriteFile& glyphs, const Palette& palette) {
         const int sx = x - 1, sy = (y - 1) / 2;
         if (small.At(sx, sy) || (small.At(sx - 1, sy) && !small.At(sx + 1, sy))) large.Set(x, y);
       }
+    }
+    if (drawn.Has(GlyphName(static_cast<char>(b)))) {
+      const Image& own = drawn[GlyphName(static_cast<char>(b))];
+      if (own.width() != kLargeWidth || own.height() != kLargeHeight) {
+        throw std::runtime_error("large glyph " + GlyphName(static_cast<char>(b)) + " is not 8x16");
+      }
+      large = MaskOf(own);
     }
     Image cell(kLargeWidth, kLargeHeight);
     for (int y = 0; y < kLargeHeight; ++y) {

@@ -22,7 +22,8 @@ Image BuildSmallFont(const SpriteFile& glyphs, const Palette& palette);
 // The large font, 8x16 cells, grown from the same glyphs so both read alike:
 // each glyph twice as tall and one pixel bolder, white, outlined in ink so it
 // stays legible over the bright sky and the hills alike.
-Image BuildLargeFont(const SpriteFile& glyphs, const Palette& palette);
+// Glyphs present in `drawn` (8x16 each) are taken from there instead.
+Image BuildLargeFont(const SpriteFile& glyphs, const SpriteFile& drawn, const Palette& palette);
 
 // How a heading's letters are filled: three bands from top to bottom, the
 // colour of the extruded depth below, and how far the letters wave.

@@ -98,6 +98,7 @@ Image Titles(const SpriteFile& glyphs, const SpriteFile& veggies, const Palette&
 std::vector<Sheet> BuildSheets(const std::filesystem::path& dir) {
   const Palette p = Palette::FromFile(dir / "palette.txt");
   const SpriteFile glyphs = SpriteFile::FromFile(dir / "smallfont.txt", p);
+  const SpriteFile large_glyphs = SpriteFile::FromFile(dir / "largefont.txt", p);
   const SpriteFile veggies = SpriteFile::FromFile(dir / "veggies.txt", p);
   const SpriteFile cursor = SpriteFile::FromFile(dir / "cursor.txt", p);
   const SpriteFile inputs = SpriteFile::FromFile(dir / "inputs.txt", p);
@@ -110,7 +111,7 @@ std::vector<Sheet> BuildSheets(const std::filesystem::path& dir) {
   speech.Replace(ui["speech tail"], 24, 0);
 
   std::vector<Sheet> sheets;
-  sheets.push_back({"anarchist.png", BuildLargeFont(glyphs, p), true});
+  sheets.push_back({"anarchist.png", BuildLargeFont(glyphs, large_glyphs, p), true});
   sheets.push_back({"smallfont.png", BuildSmallFont(glyphs, p), true});
   sheets.push_back(
       {"inputs.png",
