@@ -30,17 +30,18 @@ void DrawClaw(Image& image, PointF wrist, double angle, double gap, const Palett
 Image Crab(bool pinching, const Palette& palette) {
   constexpr double kCx = 32, kCy = 56;
   Image crab(64, 80);
-  // Legs first, so the body covers their roots.
-  Image legs(64, 80);
-  for (int side : {-1, 1}) {
-    for (int i = 0; i < 3; ++i) {
-      const double rx = kCx + side * (10 + i * 5), ry = kCy + 6;
-      const double kx = kCx + side * (21 + i * 4), ky = kCy + 9 + i * 2;
-      StrokeLine(legs, {rx, ry}, {kx, ky}, 1.6, palette["rust"]);
-      StrokeLine(legs, {kx, ky}, {kx + side * 3, ky + 8}, 1.3, palette["rust"]);
+  // Legs first, so the body covers their roots; each outlined on its own so
+  // they stay apart, the outer ones behind.
+  for (int i = 2; i >= 0; --i) {
+    for (int side : {-1, 1}) {
+      Image leg(64, 80);
+      const double rx = kCx + side * (8 + i * 4), ry = kCy + 4 + i * 2;
+      const double kx = kCx + side * (19 + i * 4), ky = kCy + 1 + i * 4;
+      StrokeLine(leg, {rx, ry}, {kx, ky}, 1.5, palette["rust"]);
+      StrokeLine(leg, {kx, ky}, {kx + side * 2, ky + 9}, 1.2, palette["rust"]);
+      Ink(crab, leg, palette);
     }
   }
-  Ink(crab, legs, palette);
   // Arms up to the claws.
   const double lift = pinching ? 4 : 0;
   Image arms(64, 80);
