@@ -1,0 +1,90 @@
+#include "screens/splash_screen.h"
+
+#include <SDL_mixer.h>
+
+#include <utility>
+
+#include "engine/audio.h"
+#include "engine/graphics.h"
+
+namespace brindlow {
+namespace {
+
+constexpr std::uint32_t kBackdropColour = 0x3837BCFF;
+constexpr int kCrabWidth = 64;
+constexpr int kCrabHeight = 80;
+constexpr gam::Graphics::Point kLeftCrab = {64, 72};
+constexpr gam::Graphics::Point kRightCrab = {128, 72};
+
+bool Crosses(double old_time, double new_time, double moment) {
+  return old_time < moment && new_time >= moment;
+}
+
+// The options' 0..10 on the mixer's 0..128, truncating.
+int MixerVolume(int option_value) { return option_value * MIX_MAX_VOLUME / 10; }
+
+}  // namespace
+
+SplashScreen::Events SplashScreen::EventsBetween(double old_time, double new_time) {
+  Events events{};
+  if (Crosses(old_time, new_time, kLeftPinchTime)) ++events.pinches;
+  if (Crosses(old_time, new_time, kRightPinchTime)) ++events.pinches;
+  events.fade_out = Crosses(old_time, new_time, kFadeOutTime);
+  events.done = new_time >= kEndTime;
+  return events;
+}
+
+SplashScreen::SplashScreen(GameState game_state)
+    : game_state_(std::move(game_state)), crabs_{"splash.png", 2, kCrabWidth, kCrabHeight} {}
+
+bool SplashScreen::Update(gam::Input& /*input*/, gam::Audio& audio, double dt) {
+  // Applied every frame: nothing else sets the mixer's volumes before the
+  // options screen.
+  Mix_VolumeMusic(MixerVolume(game_state_.options.music.value_));
+  Mix_Volume(-1, MixerVolume(game_state_.options.sounds.value_));
+
+  const double new_time = time_ + dt;
+  const Events events = EventsBetween(time_, new_time);
+  for (int i = 0; i < events.pinches; ++i) audio.PlaySample("pinch.wav");
+  fade_time_ += dt;
+  time_ = new_time;
+  if (events.fade_out) {
+    fade_out_ = true;
+    fade_time_ = 0.0;
+  }
+  return !events.done;
+}
+
+void SplashScreen::Draw(gam::Graphics& graphics) const {
+  graphics.DrawRect({0, 0}, {256, 224}, kBackdropColour, true);
+  crabs_.Draw(graphics, LeftCrabFrame(), kLeftCrab.x, kLeftCrab.y);
+  crabs_.Draw(graphics, RightCrabFrame(), kRightCrab.x, kRightCrab.y);
+
+  const double progress = fade_time_ / fade_duration_;
+  int alpha = 255;
+  if (progress < 0) {
+    alpha = 0;
+  } else if (progress <= 1) {
+    alpha = static_cast<int>(progress * 255);
+  }
+  if (!fade_out_) alpha = 255 - alpha;
+  graphics.DrawRect({0, 0}, {graphics.config().width, graphics.config().height},
+                    fade_color_ | static_cast<std::uint32_t>(alpha), true);
+}
+
+gam::Screen* SplashScreen::NextScreen() const {
+  // The title screen is not built yet; until it is, the program ends here.
+  return nullptr;
+}
+
+std::string SplashScreen::GetMusicTrack() const { return ""; }
+
+int SplashScreen::LeftCrabFrame() const {
+  return time_ >= kLeftPinchTime && time_ < kLeftPinchEnd ? 2 : 0;
+}
+
+int SplashScreen::RightCrabFrame() const {
+  return time_ >= kRightPinchTime && time_ < kRightPinchEnd ? 3 : 1;
+}
+
+}  // namespace brindlow

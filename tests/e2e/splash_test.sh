@@ -1,0 +1,123 @@
+#!/usr/bin/env bash
+# Runs the real game in a virtual X server: the "Brindlow" window opens at 768
+# by 672, shows the splash's blue backdrop, the start-up line goes to standard
+# error, and the program ends by itself with status 0 a few seconds later, also
+# with damaged preference files. A quit request during the splash ends it
+# cleanly too.
+# Usage: splash_test.sh path/to/brindlow
+set -uo pipefail
+
+game=${1:?usage: $0 path/to/brindlow}
+game=$(realpath "$game")
+here=$(cd "$(dirname "$0")" && pwd)
+
+if [ "${BRINDLOW_E2E_INSIDE:-}" != 1 ]; then
+  # Run the checks below inside a fresh X server of their own.
+  export BRINDLOW_E2E_INSIDE=1
+  exec timeout 180 xvfb-run -a -s "-screen 0 1024x768x24" bash "$here/$(basename "$0")" "$game"
+fi
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export XDG_DATA_HOME="$work/data"
+# No sound card here; the mixer plays into nothing.
+export SDL_AUDIODRIVER=dummy
+# In a sanitizer build, leaks stay the unit tests' to find: the system's GL and
+# D-Bus libraries keep allocations of their own past exit. Memory errors still
+# end the game with a failing status.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+prefs="$XDG_DATA_HOME/hollowfenworks/brindlow"
+mkdir -p "$prefs"
+
+failures=0
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+# Waits up to $2 seconds for process $1 to end and sets `status` to its exit
+# status, or to "running".
+wait_for_exit() {
+  local pid=$1 limit=$2 i
+  status=running
+  for ((i = 0; i < limit * 10; i++)); do
+    if ! kill -0 "$pid" 2>/dev/null; then
+      wait "$pid"
+      status=$?
+      return
+    fi
+    sleep 0.1
+  done
+}
+
+# Prints the id of the game's window once it is there (up to 30 s).
+find_window() {
+  local pid=$1 i id
+  for ((i = 0; i < 300; i++)); do
+    id=$(xdotool search --name '^Brindlow$' 2>/dev/null | head -n 1)
+    if [ -n "$id" ]; then
+      echo "$id"
+      return 0
+    fi
+    kill -0 "$pid" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  return 1
+}
+
+# The colour of the screen pixel (x, y) as six hexadecimal digits.
+screen_pixel() {
+  import -silent -window root -crop "1x1+$1+$2" +repage -depth 8 txt:- 2>/dev/null |
+    grep -o '#[0-9A-Fa-f]\{6\}' | head -n 1 | tr -d '#' | tr 'a-f' 'A-F'
+}
+
+# --- A whole splash, with damaged preference files ----------------------------
+printf 'display: \x01\xfe\r\nmusic: "loud\ncontrols\nsounds: 0x\n\xff\xfe\x00junk' >"$prefs/prefs.txt"
+printf 'seed: 0x1234\nlevel: 99\nchecksum: 0xffff\r\ntime: -1\n' >"$prefs/suspend.lvl"
+
+"$game" >"$work/out1" 2>"$work/err1" &
+pid=$!
+if window=$(find_window "$pid"); then
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  [ "$WIDTH" = 768 ] && [ "$HEIGHT" = 672 ] || fail "window is ${WIDTH}x${HEIGHT}, not 768x672"
+  # Logical pixel (10, 200) lies outside the crabs; the window scales by 3.
+  px=$((X + 30))
+  py=$((Y + 600))
+  seen=""
+  while kill -0 "$pid" 2>/dev/null; do
+    colour=$(screen_pixel "$px" "$py")
+    if [ "$colour" = 3837BC ]; then
+      seen=yes
+      break
+    fi
+    sleep 0.05
+  done
+  [ -n "$seen" ] || fail "the splash backdrop 3837BC never showed at ($px, $py)"
+else
+  fail "no window named Brindlow appeared"
+fi
+wait_for_exit "$pid" 30
+[ "$status" = 0 ] || fail "the game did not end by itself with status 0 (got $status)"
+[ "$(head -n 1 "$work/err1")" = "STEAMIN AND DREAMIN BABY." ] ||
+  fail "standard error does not begin with the start-up line: $(head -c 200 "$work/err1")"
+[ ! -s "$work/out1" ] || fail "the game wrote to standard output: $(head -c 200 "$work/out1")"
+
+# --- A quit request during the splash -----------------------------------------
+"$game" >/dev/null 2>"$work/err2" &
+pid=$!
+if find_window "$pid" >/dev/null; then
+  sleep 0.5
+  # SDL turns SIGTERM into the same quit event that the close button sends.
+  kill -TERM "$pid" 2>/dev/null
+  wait_for_exit "$pid" 30
+  [ "$status" = 0 ] || fail "the game did not end cleanly on a quit request (got $status)"
+else
+  fail "no window appeared for the quit request"
+  kill "$pid" 2>/dev/null
+fi
+
+if [ "$failures" -ne 0 ]; then
+  echo "0 passed, $failures failed"
+  exit 1
+fi
+echo "splash end-to-end checks passed"
