@@ -1,6 +1,7 @@
 #include "tools/imagegen/critters.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "tools/imagegen/raster.h"
 
@@ -51,7 +52,7 @@ Image Crab(bool pinching, const Palette& palette) {
   }
   Ink(crab, arms, palette);
   for (int side : {-1, 1}) {
-    const double angle = side > 0 ? -1.2 : -M_PI + 1.2;
+    const double angle = side > 0 ? -1.2 : -std::numbers::pi + 1.2;
     DrawClaw(crab, {kCx + side * 19, kCy - 20 - lift}, angle, pinching ? 0.05 : 0.42, palette);
   }
   // Body with a lit top and a darker belly.
@@ -66,8 +67,8 @@ Image Crab(bool pinching, const Palette& palette) {
   }
   Ink(crab, body, palette);
   for (int side : {-1, 1}) {
-    FillRect(crab, static_cast<int>(kCx + side * 7) + (side > 0 ? 0 : 0),
-             static_cast<int>(kCy - 20), 2, 3, palette["ink"]);
+    FillRect(crab, static_cast<int>(kCx + side * 7), static_cast<int>(kCy - 20), 2, 3,
+             palette["ink"]);
   }
   // A smile, wider while pinching.
   const int smile = pinching ? 4 : 3;
@@ -111,8 +112,8 @@ Image Snail(double head_out, const Palette& palette) {
   constexpr double kSx = 29, kSy = 26;
   FillEllipse(shell, kSx, kSy, 14, 13, palette["rose"]);
   FillEllipse(shell, kSx - 1, kSy - 1, 12.5, 11.5, palette["pink"]);
-  for (double a = 0; a < 4.2 * M_PI; a += 0.02) {
-    const double r = 11.5 * (1 - a / (4.6 * M_PI));
+  for (double a = 0; a < 4.2 * std::numbers::pi; a += 0.02) {
+    const double r = 11.5 * (1 - a / (4.6 * std::numbers::pi));
     const int x = static_cast<int>(std::lround(kSx + std::cos(a) * r));
     const int y = static_cast<int>(std::lround(kSy + std::sin(a) * r * 0.95));
     shell.Set(x, y, palette["rose"]);

@@ -1,6 +1,6 @@
 #include "tools/imagegen/image.h"
 
-#include <algorithm>
+#include <cstddef>
 
 namespace imagegen {
 
@@ -49,10 +49,6 @@ Image Image::FlippedHorizontally() const {
     for (int x = 0; x < width_; ++x) out.Set(width_ - 1 - x, y, At(x, y));
   }
   return out;
-}
-
-bool Image::HasTransparency() const {
-  return std::any_of(pixels_.begin(), pixels_.end(), [](Rgba c) { return c.a != 255; });
 }
 
 }  // namespace imagegen

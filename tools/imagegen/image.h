@@ -38,9 +38,6 @@ class Image {
   Image Crop(int x, int y, int width, int height) const;
   Image FlippedHorizontally() const;
 
-  // True when any pixel is not fully opaque.
-  bool HasTransparency() const;
-
  private:
   int width_ = 0;
   int height_ = 0;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <fstream>
+#include <numbers>
 #include <sstream>
 #include <stdexcept>
 #include <vector>
@@ -215,7 +216,7 @@ Image BuildSun(const Palette& palette) {
   constexpr int kRays = 12;
   Image sun(kWidth, kHeight);
   for (int i = 0; i < kRays; ++i) {
-    const double a = i * 2 * M_PI / kRays, w = M_PI / kRays * 0.45;
+    const double a = i * 2 * std::numbers::pi / kRays, w = std::numbers::pi / kRays * 0.45;
     FillPolygon(sun,
                 {{kCx + std::cos(a - w) * kRayInner, kCy + std::sin(a - w) * kRayInner},
                  {kCx + std::cos(a) * kRayOuter, kCy + std::sin(a) * kRayOuter},

@@ -77,14 +77,6 @@ void Outline(Image& image, Rgba ink, bool corners) {
   }
 }
 
-void Recolour(Image& image, const Image& mask, Rgba from, Rgba to) {
-  for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) {
-      if (!mask.At(x, y).Transparent() && image.At(x, y) == from) image.Set(x, y, to);
-    }
-  }
-}
-
 bool Dither(int x, int y, double amount) {
   static constexpr int kBayer[4][4] = {
       {0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};

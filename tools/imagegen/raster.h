@@ -24,9 +24,6 @@ void StrokeLine(Image& image, PointF from, PointF to, double radius, Rgba colour
 // when `corners`, else 4), giving the picture a one-pixel outline.
 void Outline(Image& image, Rgba ink, bool corners);
 
-// Replaces colour `from` by `to` on the pixels where `mask` is drawn (not transparent).
-void Recolour(Image& image, const Image& mask, Rgba from, Rgba to);
-
 // Ordered 4x4 dither: true where a pixel at (x, y) should take the second of two
 // colours for a mix of `amount` (0 to 1) of it.
 bool Dither(int x, int y, double amount);
