@@ -66,8 +66,9 @@ Image Crab(bool pinching, const Palette& palette) {
     FillEllipse(body, kCx + side * 7, kCy - 19, 4.2, 4.2, palette["white"]);
   }
   Ink(crab, body, palette);
+  // Pupils to the right: this crab stands on the left and eyes its partner.
   for (int side : {-1, 1}) {
-    FillRect(crab, static_cast<int>(kCx + side * 7), static_cast<int>(kCy - 20), 2, 3,
+    FillRect(crab, static_cast<int>(kCx + side * 7) + 1, static_cast<int>(kCy - 20), 2, 3,
              palette["ink"]);
   }
   // A smile, wider while pinching.
