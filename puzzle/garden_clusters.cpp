@@ -47,6 +47,10 @@ void Garden::TagClusters() {
 }
 
 bool Garden::HandleClusters(int pos, int id) {
+  // Never tagged: every id is 0 and nothing is imperiled, so the one id covers
+  // the whole (connected) board and nothing merges, imperils or breaks. The
+  // generator's shuffle makes its 4096 moves here.
+  if (next_cluster_id_ == 0) return true;
   bool intact = true;
   if (imperiled_ != 0 && imperiled_ != id) {
     Break(imperiled_);

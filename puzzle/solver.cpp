@@ -4,6 +4,8 @@
 #include <bit>
 #include <cstring>
 
+#include "puzzle/byte_mask.h"
+
 namespace brindlow {
 namespace {
 
@@ -17,7 +19,9 @@ constexpr std::uint64_t SplitMix(std::uint64_t& x) {
 }
 
 // Random keys for an incremental hash of the cells: a move changes the hash by
-// four lookups instead of a pass over the board.
+// four lookups instead of a pass over the board. Only the visited set uses
+// this hash, and nothing depends on its order, so it need not match
+// Garden::StateHash.
 struct ZobristKeys {
   std::uint64_t cell[Garden::kMaxCells][kTileValues];
   std::uint64_t imperiled_kind[kTileValues];
@@ -38,6 +42,8 @@ constexpr ZobristKeys kZobrist = MakeZobristKeys();
 constexpr std::uint8_t kStone = static_cast<std::uint8_t>(Tile::Stone);
 constexpr std::uint8_t kObstacle = static_cast<std::uint8_t>(Tile::Obstacle);
 
+constexpr std::uint64_t Bit(int i) { return std::uint64_t{1} << i; }
+
 }  // namespace
 
 Solver::Solver(const Garden& start, Tuning tuning)
@@ -47,12 +53,16 @@ Solver::Solver(const Garden& start, Tuning tuning)
       height_(start.height()),
       cells_(start.cell_count()),
       board_(start.width(), start.height()) {
+  for (int i = 0; i < cells_; ++i) {
+    row_of_[i] = static_cast<std::uint8_t>(i / width_);
+    column_cells_[i % width_] |= Bit(i);
+  }
   Reset();
 }
 
 void Solver::Reset() {
   open_.clear();
-  states_.clear();
+  chunks_.clear();
   entries_.clear();
   hashes_.clear();
   table_.assign(1024, 0);
@@ -68,23 +78,27 @@ void Solver::Reset() {
     return static_cast<std::uint8_t>(it - originals.begin());
   };
   State state{};
-  state.zobrist = 0;
-  state.empty = 0;
   for (int i = 0; i < cells_; ++i) {
     state.tiles[i] = static_cast<std::uint8_t>(start_.tile(i));
     state.ids[i] = label(start_.cluster_id(i));
     state.zobrist ^= kZobrist.cell[i][state.tiles[i] % kTileValues];
   }
+  for (int k = 1; k <= kVeggieKinds; ++k) {
+    const std::uint64_t cells = BytesEqual(state.tiles.data(), static_cast<std::uint8_t>(k));
+    state.spread += Spread(cells);
+    if (cells != 0 && !board_.Connected(cells)) state.scattered_kinds |= 1u << k;
+  }
   const int empty = start_.EmptyIndex();
-  state.empty = static_cast<std::uint8_t>(empty < 0 ? 0 : empty);
+  has_empty_ = empty >= 0;
+  single_empty_ = start_.TileCount(Tile::Empty) == 1;
+  state.empty = static_cast<std::uint8_t>(has_empty_ ? empty : 0);
   state.cluster_count = start_.cluster_count();
   state.imperiled = start_.imperiled() == 0 ? 0 : label(start_.imperiled());
   state.imperiled_kind = static_cast<std::uint8_t>(start_.ImperiledVeggie());
-  has_empty_ = empty >= 0;
 
   const std::uint64_t hash = KeyHash(state);
   const std::int32_t entry = Insert(state, hash, -1, static_cast<Direction>(4));
-  open_.Push({Heuristic(states_[entry]), entry});
+  open_.Push({Heuristic(StateAt(entry)), entry});
 }
 
 int Solver::Heuristic(const Garden& garden) const {
@@ -112,27 +126,18 @@ int Solver::Heuristic(const Garden& garden) const {
          (garden.imperiled() != 0 ? tuning_.imperiled_penalty : 0);
 }
 
+int Solver::Spread(std::uint64_t cells) const {
+  if (cells == 0) return 0;
+  const int rows = row_of_[63 - std::countl_zero(cells)] - row_of_[std::countr_zero(cells)];
+  int first = 0;
+  while ((cells & column_cells_[first]) == 0) ++first;
+  int last = width_ - 1;
+  while ((cells & column_cells_[last]) == 0) --last;
+  return rows + (last - first);
+}
+
 int Solver::Heuristic(const State& state) const {
-  int min_col[kVeggieKinds + 1], max_col[kVeggieKinds + 1];
-  int min_row[kVeggieKinds + 1], max_row[kVeggieKinds + 1], count[kVeggieKinds + 1] = {};
-  for (int i = 0; i < cells_; ++i) {
-    const int k = state.tiles[i];
-    if (k == 0 || k > kVeggieKinds) continue;
-    const int row = i / width_;
-    const int col = i % width_;
-    if (count[k]++ == 0) {
-      min_col[k] = max_col[k] = col;
-      min_row[k] = max_row[k] = row;
-    } else {
-      min_col[k] = std::min(min_col[k], col), max_col[k] = std::max(max_col[k], col);
-      min_row[k] = std::min(min_row[k], row), max_row[k] = std::max(max_row[k], row);
-    }
-  }
-  int spread = 0;
-  for (int k = 1; k <= kVeggieKinds; ++k) {
-    if (count[k] > 0) spread += (max_col[k] - min_col[k]) + (max_row[k] - min_row[k]);
-  }
-  return tuning_.cluster_weight * state.cluster_count + tuning_.spread_weight * spread +
+  return tuning_.cluster_weight * state.cluster_count + tuning_.spread_weight * state.spread +
          (state.imperiled != 0 ? tuning_.imperiled_penalty : 0);
 }
 
@@ -146,7 +151,7 @@ std::int32_t Solver::Find(const State& state, std::uint64_t hash) const {
     if (held == 0) return -1;
     const std::int32_t entry = static_cast<std::int32_t>(held - 1);
     if (hashes_[entry] == hash) {
-      const State& other = states_[entry];
+      const State& other = StateAt(entry);
       if (other.imperiled_kind == state.imperiled_kind &&
           std::memcmp(other.tiles.data(), state.tiles.data(), other.tiles.size()) == 0) {
         return entry;
@@ -159,7 +164,10 @@ std::int32_t Solver::Insert(const State& state, std::uint64_t hash, std::int32_t
                             Direction last) {
   if ((entries_.size() + 1) * 2 > table_.size()) GrowTable();
   const std::int32_t entry = static_cast<std::int32_t>(entries_.size());
-  states_.push_back(state);
+  if ((entry & kChunkMask) == 0) {
+    chunks_.push_back(std::make_unique_for_overwrite<State[]>(std::size_t{1} << kChunkBits));
+  }
+  StateAt(entry) = state;
   entries_.push_back({parent, last});
   hashes_.push_back(hash);
   std::uint64_t slot = hash & table_mask_;
@@ -212,9 +220,24 @@ bool Solver::ApplyMove(const State& parent, Direction d, State& child) const {
   child.tiles[s] = 0;
   child.ids[s] = parent.ids[e];
   child.ids[e] = id;
-  child.empty = static_cast<std::uint8_t>(s);
+  // With one empty cell it is where the mover was; a start with several (no
+  // garden of ours) moves the first of them, as Garden::Move does.
+  child.empty = static_cast<std::uint8_t>(
+      single_empty_ ? s : std::countr_zero(BytesEqual(child.tiles.data(), 0) & board_.board()));
   child.zobrist ^= kZobrist.cell[e][0] ^ kZobrist.cell[e][moving % kTileValues] ^
                    kZobrist.cell[s][moving % kTileValues] ^ kZobrist.cell[s][0];
+
+  // Only the moved kind changes shape: its spread and its being in one piece.
+  if (moving >= 1 && moving <= kVeggieKinds) {
+    const std::uint64_t before = BytesEqual(parent.tiles.data(), moving);
+    const std::uint64_t after = before ^ Bit(s) ^ Bit(e);
+    child.spread += Spread(after) - Spread(before);
+    if (board_.Connected(after)) {
+      child.scattered_kinds &= ~(1u << moving);
+    } else {
+      child.scattered_kinds |= 1u << moving;
+    }
+  }
 
   // Merge every touching cluster of the same kind into the mover's.
   const int around[4] = {e - width_, e % width_ > 0 ? e - 1 : -1,
@@ -223,36 +246,17 @@ bool Solver::ApplyMove(const State& parent, Direction d, State& child) const {
     if (n < 0 || n >= cells_ || child.tiles[n] != moving) continue;
     const std::uint8_t other = child.ids[n];
     if (other == id) continue;
-    for (int i = 0; i < cells_; ++i) {
-      if (child.ids[i] == other) child.ids[i] = id;
-    }
+    ReplaceBytes(child.ids.data(), other, id);
     --child.cluster_count;
   }
 
-  std::uint64_t members = 0;
-  for (int i = 0; i < cells_; ++i) {
-    members |= static_cast<std::uint64_t>(child.ids[i] == id) << i;
-  }
+  const std::uint64_t members = BytesEqual(child.ids.data(), id) & board_.board();
   if (board_.Connected(members)) {
     child.imperiled = 0;
     child.imperiled_kind = 0;
   } else {
     child.imperiled = id;
-    child.imperiled_kind = child.tiles[std::countr_zero(members)];
-  }
-  // An imperiled label of 0 means none, whatever the cells carry.
-  if (child.imperiled == 0) child.imperiled_kind = 0;
-  return true;
-}
-
-bool Solver::Solved(const State& state) const {
-  std::uint64_t kinds[kVeggieKinds + 1] = {};
-  for (int i = 0; i < cells_; ++i) {
-    const int k = state.tiles[i];
-    if (k >= 1 && k <= kVeggieKinds) kinds[k] |= std::uint64_t{1} << i;
-  }
-  for (int k = 1; k <= kVeggieKinds; ++k) {
-    if (kinds[k] != 0 && !board_.Connected(kinds[k])) return false;
+    child.imperiled_kind = child.imperiled == 0 ? 0 : child.tiles[std::countr_zero(members)];
   }
   return true;
 }
@@ -262,7 +266,7 @@ void Solver::Step() {
   steps_ += 2;
   const std::int32_t current = open_.top().entry;
   open_.Pop();
-  if (Solved(states_[current])) {
+  if (StateAt(current).scattered_kinds == 0) {
     open_.clear();
     solution_ = PathTo(current);
     // Replaying the path on the start board rebuilds the goal exactly, cluster
@@ -278,22 +282,17 @@ void Solver::Step() {
     State child;
     for (Direction d : kAllDirections) {
       if (d == back) continue;
-      if (!ApplyMove(states_[current], d, child)) continue;
+      if (!ApplyMove(StateAt(current), d, child)) continue;
       const std::uint64_t hash = KeyHash(child);
       if (Find(child, hash) >= 0) continue;  // the first path stands
       const std::int32_t entry = Insert(child, hash, current, d);
-      open_.Push({Heuristic(states_[entry]), entry});
+      open_.Push({Heuristic(child), entry});
     }
   }
   if (open_.empty()) status_ = Status::kExhausted;
 }
 
 void Solver::SolveWithBudget(int budget) {
-  // Each expansion adds at most four states and usually three.
-  if (budget > 0) {
-    const std::size_t most = 3 * static_cast<std::size_t>(budget / 2) + 2;
-    states_.reserve(std::min<std::size_t>(most, 1 << 20));
-  }
   int steps = steps_;
   if (!open_.empty()) {
     while (steps < budget) {

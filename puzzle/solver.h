@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -73,9 +74,11 @@ class Solver {
     std::array<std::uint8_t, Garden::kMaxCells> ids;
     std::uint64_t zobrist;  // of the cells alone
     std::int32_t cluster_count;
-    std::uint8_t imperiled;       // label of the imperiled cluster, 0 for none
-    std::uint8_t imperiled_kind;  // its tile, 0 for none
-    std::uint8_t empty;           // index of the empty cell
+    std::int32_t spread;            // summed extent of every kind
+    std::uint32_t scattered_kinds;  // bit k: kind k is present but not in one piece
+    std::uint8_t imperiled;         // label of the imperiled cluster, 0 for none
+    std::uint8_t imperiled_kind;    // its tile, 0 for none
+    std::uint8_t empty;             // index of the empty cell
   };
 
   // A visited state and how it was first reached.
@@ -98,8 +101,13 @@ class Solver {
   // Applies a move to `child` (a copy of its parent); false when the move does
   // not happen or would break a group.
   bool ApplyMove(const State& parent, Direction d, State& child) const;
-  bool Solved(const State& state) const;
+  // Width plus height of the box around a set of cells, minus two.
+  int Spread(std::uint64_t cells) const;
   int Heuristic(const State& state) const;
+  State& StateAt(std::int32_t entry) { return chunks_[entry >> kChunkBits][entry & kChunkMask]; }
+  const State& StateAt(std::int32_t entry) const {
+    return chunks_[entry >> kChunkBits][entry & kChunkMask];
+  }
   std::vector<Direction> PathTo(std::int32_t entry) const;
 
   Garden start_;
@@ -108,13 +116,20 @@ class Solver {
   int height_;
   int cells_;
   Bitboard board_;
+  std::array<std::uint8_t, Garden::kMaxCells> row_of_{};
+  std::array<std::uint64_t, Garden::kMaxCells> column_cells_{};
   OpenList<OpenNode> open_;
-  std::vector<State> states_;  // indexed like entries_
+  // States live in fixed chunks: no reallocation copies them as the search
+  // grows, and no more than one chunk sits unused.
+  static constexpr int kChunkBits = 10;
+  static constexpr std::int32_t kChunkMask = (1 << kChunkBits) - 1;
+  std::vector<std::unique_ptr<State[]>> chunks_;  // indexed like entries_
   std::vector<Entry> entries_;
   std::vector<std::uint64_t> hashes_;  // key hash of each entry
   std::vector<std::uint32_t> table_;   // open addressing: entry + 1, 0 for free
   std::uint64_t table_mask_ = 0;
   bool has_empty_ = false;  // a start without an empty cell has no moves
+  bool single_empty_ = true;
   std::optional<Garden> goal_;
   std::vector<Direction> solution_;
   int steps_ = 0;
