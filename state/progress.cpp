@@ -4,12 +4,10 @@
 #include <limits>
 
 #include "engine/prefs/pref_manager.h"
+#include "state/game_prefs.h"
 
 namespace brindlow {
 namespace {
-
-constexpr char kOrganisation[] = "hollowfenworks";
-constexpr char kApplication[] = "brindlow";
 
 constexpr std::uint64_t kChecksumStart = 0x5d2e8a417c93b06full;
 constexpr std::uint64_t kFnvPrime = 0x100000001b3ull;
@@ -39,15 +37,6 @@ std::int32_t SecondsToMilliseconds(double seconds) {
   return static_cast<std::int32_t>(ms);
 }
 
-// An entry of another type counts as missing.
-template <typename T>
-T ReadOr(const gam::prefs::PrefStore& store, std::string_view key, T fallback) {
-  const auto it = store.find(key);
-  if (it == store.end()) return fallback;
-  if (const T* value = std::get_if<T>(&it->second)) return *value;
-  return fallback;
-}
-
 }  // namespace
 
 Progress Progress::FromGameState(const GameState& state, std::uint32_t seed, int level) {
@@ -73,7 +62,7 @@ std::uint64_t Progress::CalculateChecksum() const {
 }
 
 void Progress::SaveToStorage() const {
-  auto manager = gam::prefs::PrefManager::Create(kOrganisation, kApplication);
+  auto manager = gam::prefs::PrefManager::Create(kPrefsOrganisation, kPrefsApplication);
   auto scoped = manager.LoadPreferences(kProgressFile);
   gam::prefs::PrefStore& store = scoped.prefs;
   store[std::string(kSeedKey)] = static_cast<unsigned long>(seed);
@@ -87,22 +76,22 @@ void Progress::SaveToStorage() const {
 }
 
 std::optional<Progress> Progress::FromStorage() {
-  auto manager = gam::prefs::PrefManager::Create(kOrganisation, kApplication);
+  auto manager = gam::prefs::PrefManager::Create(kPrefsOrganisation, kPrefsApplication);
   // The file is written back with what was read, whatever the result.
   const auto scoped = manager.LoadPreferences(kProgressFile);
   const gam::prefs::PrefStore& store = scoped.prefs;
 
-  const unsigned long stored_seed = ReadOr<unsigned long>(store, kSeedKey, 0);
+  const unsigned long stored_seed = ReadEntry<unsigned long>(store, kSeedKey).value_or(0);
   Progress progress;
   progress.seed = static_cast<std::uint32_t>(stored_seed);
   if (progress.seed == 0) return std::nullopt;
-  progress.level = ReadOr<int>(store, kLevelKey, 1);
-  progress.time = ReadOr<int>(store, kTimeKey, 0);
-  progress.moves = ReadOr<int>(store, kMovesKey, 0);
-  progress.bonks = ReadOr<int>(store, kBonksKey, 0);
-  progress.waffles = ReadOr<int>(store, kWafflesKey, 0);
-  progress.breaks = ReadOr<int>(store, kBreaksKey, 0);
-  progress.checksum = ReadOr<unsigned long>(store, kChecksumKey, 0);
+  progress.level = ReadEntry<int>(store, kLevelKey).value_or(1);
+  progress.time = ReadEntry<int>(store, kTimeKey).value_or(0);
+  progress.moves = ReadEntry<int>(store, kMovesKey).value_or(0);
+  progress.bonks = ReadEntry<int>(store, kBonksKey).value_or(0);
+  progress.waffles = ReadEntry<int>(store, kWafflesKey).value_or(0);
+  progress.breaks = ReadEntry<int>(store, kBreaksKey).value_or(0);
+  progress.checksum = ReadEntry<unsigned long>(store, kChecksumKey).value_or(0);
 
   if (progress.checksum != progress.CalculateChecksum()) return std::nullopt;
   // Solving the last level saves the number after it; such a run has nothing
@@ -112,7 +101,7 @@ std::optional<Progress> Progress::FromStorage() {
 }
 
 void Progress::Delete() {
-  auto manager = gam::prefs::PrefManager::Create(kOrganisation, kApplication);
+  auto manager = gam::prefs::PrefManager::Create(kPrefsOrganisation, kPrefsApplication);
   auto scoped = manager.LoadPreferences(kProgressFile);
   manager.DeletePreferences(scoped);
 }

@@ -3,13 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <limits>
-#include <sstream>
 #include <string>
 
 #include "engine/prefs/pref_store.h"
-#include "tests/support/temp_dir.h"
+#include "tests/state/pref_file_fixture.h"
 
 namespace brindlow {
 namespace {
@@ -17,7 +15,6 @@ namespace {
 namespace fs = std::filesystem;
 using gam::prefs::PrefStore;
 using gam::prefs::PrefValue;
-using test::ScopedPrefHome;
 
 // --- Steps and texts -------------------------------------------------------
 
@@ -118,30 +115,9 @@ TEST(OptionInterfaceTest, StepsThroughTheBaseAsTheOptionsScreenDoes) {
 
 // --- "prefs.txt" -------------------------------------------------------------
 
-class OptionsFileTest : public testing::Test {
+class OptionsFileTest : public test::PrefFileTest {
  protected:
-  fs::path File() const { return home_.PrefFolder() / "prefs.txt"; }
-
-  void Write(const std::string& text) {
-    fs::create_directories(home_.PrefFolder());
-    std::ofstream(File()) << text;
-  }
-
-  std::string ReadText() const {
-    std::ifstream in(File());
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
-
-  PrefStore ReadStore() const {
-    PrefStore store;
-    std::ifstream in(File());
-    store.Load(in);
-    return store;
-  }
-
-  ScopedPrefHome home_;
+  OptionsFileTest() : PrefFileTest("prefs.txt") {}
 };
 
 void ExpectDefaults(const Options& options) {

@@ -3,13 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <sstream>
 #include <string>
 
 #include "engine/prefs/pref_store.h"
-#include "tests/support/temp_dir.h"
+#include "tests/state/pref_file_fixture.h"
 
 namespace brindlow {
 namespace {
@@ -17,7 +16,6 @@ namespace {
 namespace fs = std::filesystem;
 using gam::prefs::PrefStore;
 using gam::prefs::PrefValue;
-using test::ScopedPrefHome;
 
 Progress Record(std::uint32_t seed, int level, int time, int moves, int bonks, int waffles,
                 int breaks) {
@@ -82,35 +80,9 @@ TEST(ProgressFromGameStateTest, RunTimesBeyond32BitsKeepTheLargest) {
   EXPECT_EQ(Progress::FromGameState(StateWith(2147483.0, 0, 0, 0, 0), 1, 1).time, 2147483000);
 }
 
-class ProgressFileTest : public testing::Test {
+class ProgressFileTest : public test::PrefFileTest {
  protected:
-  fs::path File() const { return home_.PrefFolder() / "suspend.lvl"; }
-
-  void Write(const std::string& text) {
-    fs::create_directories(home_.PrefFolder());
-    std::ofstream(File()) << text;
-  }
-
-  std::string ReadText() const {
-    std::ifstream in(File());
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
-
-  PrefStore ReadStore() const {
-    PrefStore store;
-    std::ifstream in(File());
-    store.Load(in);
-    return store;
-  }
-
-  void WriteStore(const PrefStore& store) {
-    std::ofstream out(File());
-    store.Save(out);
-  }
-
-  ScopedPrefHome home_;
+  ProgressFileTest() : PrefFileTest("suspend.lvl") {}
 };
 
 TEST_F(ProgressFileTest, SavedRecordReadsBack) {
