@@ -1,8 +1,10 @@
 #include "puzzle/garden.h"
 
+#include <bit>
 #include <cstdint>
 
 #include "puzzle/bitboard.h"
+#include "puzzle/byte_mask.h"
 
 namespace brindlow {
 
@@ -13,11 +15,15 @@ Garden::Garden(int level, int width, int height)
       cluster_ids_(width * height > 0 ? width * height : 0, 0) {}
 
 int Garden::EmptyIndex() const {
+  // Every move looks for the gap first, the generator's 4096 shuffle moves
+  // included, so the search is a whole-board byte compare.
   const int cells = cell_count();
-  for (int i = 0; i < cells; ++i) {
-    if (tiles_[i] == Tile::Empty) return i;
-  }
-  return -1;
+  if (cells <= 0) return -1;
+  const std::uint64_t on_board =
+      cells >= kMaxCells ? ~std::uint64_t{0} : (std::uint64_t{1} << cells) - 1;
+  const std::uint64_t gaps =
+      BytesEqual(reinterpret_cast<const std::uint8_t*>(tiles_.data()), 0) & on_board;
+  return gaps == 0 ? -1 : std::countr_zero(gaps);
 }
 
 Tile Garden::At(int x, int y) const {

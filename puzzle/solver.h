@@ -121,7 +121,7 @@ class Solver {
   OpenList<OpenNode> open_;
   // States live in fixed chunks: no reallocation copies them as the search
   // grows, and no more than one chunk sits unused.
-  static constexpr int kChunkBits = 10;
+  static constexpr int kChunkBits = 9;
   static constexpr std::int32_t kChunkMask = (1 << kChunkBits) - 1;
   std::vector<std::unique_ptr<State[]>> chunks_;  // indexed like entries_
   std::vector<Entry> entries_;
