@@ -103,11 +103,14 @@ TEST(GardenSolvedTest, JudgesEveryKindByItsOwnConnectedness) {
     std::string_view text;
     bool solved;
   } cases[] = {
-      {kTutorial, false},  // the lone Carrot at index 9
-      {"AAB:AAB:X C:CCC", true}, {"AB:AB: X", true},
-      {"AB:BA: X", false},       {"XXX:X X", true},      // no veggie at all
-      {"AJA:J J", false},                                // obstacles split the Carrots
-      {"ABA:BB ", false},        {"AAA:A A:AAA", true},  // a ring is one group
+      {kTutorial, false},         // the lone Carrot at index 9
+      {"AAB:AAB:X C:CCC", true},  // every kind in one piece
+      {"AB:AB: X", true},         // two columns
+      {"AB:BA: X", false},        // diagonals do not connect
+      {"XXX:X X", true},          // no veggie at all
+      {"AJA:J J", false},         // obstacles split the Carrots
+      {"ABA:BB ", false},         // Carrots at both ends of the top row
+      {"AAA:A A:AAA", true},      // a ring is one group
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Read(c.text).Solved(), c.solved) << c.text;
@@ -162,7 +165,7 @@ TEST(GardenStateTest, ImperiledKindTellsStatesApart) {
   Garden imperiled = Read(kTutorial);
   imperiled.Move(Direction::Down, false);
   ASSERT_EQ(imperiled.ImperiledVeggie(), Tile::Carrot);
-  const Garden fresh = Read("AAB: AB:XAC:ABC");
+  const Garden fresh = Read("AAB:A B:XAC:ABC");
   EXPECT_EQ(fresh.ImperiledVeggie(), Tile::Empty);
   Garden::StateCompare same;
   Garden::StateHash hash;
