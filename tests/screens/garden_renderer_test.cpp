@@ -54,32 +54,28 @@ class GardenRendererTest : public test::SoftwareRendererTest {
     return *garden;
   }
 
-  // The span of columns in row y that show `colour`, as {first, last}, or
-  // {-1, -1}.
-  std::pair<int, int> RowSpan(int y, uint32_t colour) {
-    const std::vector<uint32_t> screen = ReadScreen();
-    int first = -1, last = -1;
-    for (int x = 0; x < kWidth; ++x) {
-      if (screen[y * kWidth + x] != colour) continue;
-      if (first < 0) first = x;
-      last = x;
-    }
-    return {first, last};
-  }
+  // The first and last column of row y (or row of column x) showing
+  // `colour`, or {-1, -1}.
+  std::pair<int, int> RowSpan(int y, uint32_t colour) { return Span(0, y, 1, 0, kWidth, colour); }
   std::pair<int, int> ColumnSpan(int x, uint32_t colour) {
-    const std::vector<uint32_t> screen = ReadScreen();
-    int first = -1, last = -1;
-    for (int y = 0; y < kHeight; ++y) {
-      if (screen[y * kWidth + x] != colour) continue;
-      if (first < 0) first = y;
-      last = y;
-    }
-    return {first, last};
+    return Span(x, 0, 0, 1, kHeight, colour);
   }
 
   GardenRenderer renderer_;
   std::string cursor_image_;
   const Options direct_ = OptionsFor(ControlsValue::Direct, false);
+
+ private:
+  std::pair<int, int> Span(int x, int y, int dx, int dy, int count, uint32_t colour) {
+    const std::vector<uint32_t> screen = ReadScreen();
+    int first = -1, last = -1;
+    for (int i = 0; i < count; ++i) {
+      if (screen[(y + dy * i) * kWidth + x + dx * i] != colour) continue;
+      if (first < 0) first = i;
+      last = i;
+    }
+    return {first, last};
+  }
 };
 
 // --- Dirt ---------------------------------------------------------------------
