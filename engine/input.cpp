@@ -131,13 +131,16 @@ void Input::Release(Button b) {
 
 void Input::Rumble(double strength, double seconds) {
   if (last_controller_ == nullptr) return;
-  // Out-of-range requests are held to full strength and to no time at all,
-  // rather than wrapping round to a weak or endless rumble.
-  strength = std::clamp(strength, 0.0, 1.0);
-  seconds = std::clamp(seconds, 0.0, 3600.0);
-  const auto motor = static_cast<Uint16>(static_cast<int>(strength * 65535.0));
-  const auto ms = static_cast<Uint32>(seconds * 1000.0);
-  SDL_GameControllerRumble(last_controller_, motor, motor, ms);
+  // SDL keeps the motors running until told otherwise when the duration is
+  // zero, so a request that comes to less than a millisecond (or to nothing
+  // sensible at all) must not start them.
+  const double ms = std::min(seconds, 3600.0) * 1000.0;
+  if (!(ms >= 1.0)) return;
+  // Out-of-range strengths are held to full strength or none rather than
+  // wrapping round to a weak rumble.
+  if (!(strength > 0.0)) strength = 0.0;
+  const auto motor = static_cast<Uint16>(static_cast<int>(std::min(strength, 1.0) * 65535.0));
+  SDL_GameControllerRumble(last_controller_, motor, motor, static_cast<Uint32>(ms));
 }
 
 void Input::StopRumble() {

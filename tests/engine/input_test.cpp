@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -398,7 +399,7 @@ TEST_F(InputTest, RumbleGoesToTheLastUsedController) {
   input_.StopRumble();
   // Out of range: held at the ends instead of wrapping round.
   input_.Rumble(1.5, 0.25);
-  input_.Rumble(-0.2, -1.0);
+  input_.Rumble(-0.2, 0.25);
   using Motors = std::pair<Uint16, Uint16>;
   EXPECT_EQ(g_rumbles,
             (std::vector<Motors>{
@@ -409,6 +410,21 @@ TEST_F(InputTest, RumbleGoesToTheLastUsedController) {
   input_.Rumble(0.3, 0.25);
   input_.StopRumble();
   EXPECT_TRUE(g_rumbles.empty());
+}
+
+// SDL reads a zero duration as "until told otherwise", so a request that comes
+// to less than a millisecond must not reach the motors at all.
+TEST_F(InputTest, RumbleOfNoTimeNeverStartsTheMotors) {
+  const SDL_JoystickID pad = AttachController();
+  ASSERT_TRUE(Frame({Pad(SDL_CONTROLLERBUTTONDOWN, pad, SDL_CONTROLLER_BUTTON_A)}));
+  for (double seconds : {0.0, 0.0004, -1.0, std::nan("")}) input_.Rumble(0.3, seconds);
+  EXPECT_TRUE(g_rumbles.empty());
+
+  // An unusable strength is no strength.
+  input_.Rumble(0.3, 0.25);
+  input_.Rumble(std::nan(""), 0.25);
+  using Motors = std::pair<Uint16, Uint16>;
+  EXPECT_EQ(g_rumbles, (std::vector<Motors>{{19660, 19660}, {0, 0}}));
 }
 
 TEST_F(InputTest, ControllerScanFollowsPlugging) {
