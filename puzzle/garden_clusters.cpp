@@ -15,6 +15,9 @@ void Garden::TagClusters() {
   // Raised before the scan so that a fresh id is never 0, the "no veggie" id.
   ++next_cluster_id_;
   cluster_count_ = 0;
+  // Fresh labels cover one region each, so nothing is imperiled afterwards; an
+  // old imperiled id would name no cell and the next move would "break" it.
+  imperiled_ = 0;
   for (int row = 0; row < height_; ++row) {
     for (int column = 0; column < width_; ++column) {
       const Tile kind = tiles_[column + row * width_];

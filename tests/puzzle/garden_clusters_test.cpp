@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <vector>
 
 #include "puzzle/garden.h"
@@ -47,6 +48,24 @@ TEST(ClusterTagTest, BoardWithoutVeggiesStillUsesAnId) {
   EXPECT_EQ(Ids(g), (std::vector<int>{0, 0, 0, 0}));
   EXPECT_EQ(g.cluster_count(), 0);
   EXPECT_EQ(g.next_cluster_id(), 1);
+}
+
+TEST(ClusterTagTest, RelabellingClearsTheImperiledCluster) {
+  // Afterwards every id covers one region, so none can be imperiled; a stale
+  // id would make the next move report a breakup nobody made and drop the
+  // count below the clusters on the board.
+  Garden g = Read(kTutorial);
+  g.Move(Direction::Down, false);
+  ASSERT_EQ(g.ImperiledVeggie(), Tile::Carrot);
+  g.TagClusters();
+  EXPECT_EQ(g.imperiled(), 0);
+  const Garden::MoveResult r = g.Move(Direction::Left, false);  // a Tomato
+  EXPECT_TRUE(r.moved);
+  EXPECT_FALSE(r.broke);
+  const std::vector<int> ids = Ids(g);
+  std::set<int> distinct(ids.begin(), ids.end());
+  distinct.erase(0);
+  EXPECT_EQ(g.cluster_count(), static_cast<int>(distinct.size()));
 }
 
 TEST(ClusterMoveTest, WorkedBreakExample) {
