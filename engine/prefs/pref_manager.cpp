@@ -6,8 +6,9 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <fstream>
+#include <optional>
 #include <sstream>
+#include <string>
 #include <system_error>
 #include <utility>
 
@@ -43,6 +44,33 @@ bool ReplaceFile(const std::filesystem::path& path, const std::string& data) {
   return ok;
 }
 
+// The file's bytes when it is an ordinary file of at most `limit` bytes. The
+// file is opened without blocking and checked before anything is read, so a
+// pipe or a device in its place reads as unreadable instead of hanging the
+// game or filling its memory.
+std::optional<std::string> ReadSmallFile(const std::filesystem::path& path, std::size_t limit) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  std::optional<std::string> data;
+  struct stat info {};
+  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+    std::string bytes;
+    char buffer[4096];
+    for (;;) {
+      const ssize_t n = ::read(fd, buffer, sizeof buffer);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0 || bytes.size() + static_cast<std::size_t>(n) > limit) break;
+      if (n == 0) {
+        data = std::move(bytes);
+        break;
+      }
+      bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+  }
+  ::close(fd);
+  return data;
+}
+
 }  // namespace
 
 PrefManager::ScopedPrefs::ScopedPrefs(PrefManager* manager, PrefStore prefs,
@@ -63,8 +91,10 @@ PrefManager PrefManager::Create(const std::string& org, const std::string& app) 
 PrefManager::ScopedPrefs PrefManager::LoadPreferences(std::string_view filename) {
   PrefStore store;
   if (!directory_.empty()) {
-    std::ifstream in(directory_ / filename);
-    if (in.is_open()) store.Load(in);
+    if (auto text = ReadSmallFile(directory_ / filename, kMaxFileBytes)) {
+      std::istringstream in(std::move(*text));
+      store.Load(in);
+    }
   }
   return ScopedPrefs(this, std::move(store), filename);
 }

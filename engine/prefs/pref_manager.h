@@ -1,6 +1,7 @@
 #ifndef ENGINE_PREFS_PREF_MANAGER_H_
 #define ENGINE_PREFS_PREF_MANAGER_H_
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -14,6 +15,9 @@ namespace gam::prefs {
 class PrefManager {
  public:
   static constexpr std::string_view kDefaultPrefsFilename = "prefs.txt";
+  // The game's files hold a few short lines; a larger file is not one of
+  // them, and reading it whole could exhaust memory.
+  static constexpr std::size_t kMaxFileBytes = 1 << 20;
 
   // A loaded file's entries, written back to the same file when it goes out
   // of scope, so every load ends in a write. Neither copied nor moved, so the
@@ -33,7 +37,8 @@ class PrefManager {
   // fails every save.
   static PrefManager Create(const std::string& org, const std::string& app);
 
-  // A missing or unreadable file gives an empty store.
+  // A missing or unreadable file gives an empty store, and so does anything
+  // but an ordinary file of at most kMaxFileBytes.
   ScopedPrefs LoadPreferences(std::string_view filename);
   // Replaces the file as a whole, through a temporary file in the same folder,
   // so a failed or interrupted write leaves the old file as it was. Returns

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <filesystem>
@@ -130,6 +131,47 @@ TEST(PrefManagerTest, AFolderInTheFilesPlaceIsNeitherReadNorRemoved) {
   }
   EXPECT_TRUE(fs::is_directory(home.PrefFolder() / kFile));
   EXPECT_EQ(FolderEntries(home.PrefFolder()), std::vector<std::string>{"prefs.txt"});
+}
+
+// Each stands where the file should be: a pipe would block the load, a device
+// never ends, and a huge file would be read whole into memory.
+TEST(PrefManagerTest, OnlyAnOrdinaryFileOfModestSizeIsRead) {
+  ScopedPrefHome home;
+  const fs::path file = home.PrefFolder() / kFile;
+  fs::create_directories(home.PrefFolder());
+  PrefManager manager = GameFolder();
+
+  const auto load_finds_nothing = [&](const char* what) {
+    {
+      auto scoped = manager.LoadPreferences(kFile);
+      EXPECT_TRUE(scoped.prefs.empty()) << what;
+      scoped.prefs["after"] = 1;
+    }
+    // The write-back puts an ordinary file in its place.
+    EXPECT_EQ(ReadFile(file), "after: 1\n") << what;
+    fs::remove(file);
+  };
+
+  ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+  load_finds_nothing("pipe");
+
+  fs::create_symlink("/dev/zero", file);
+  load_finds_nothing("endless device");
+  EXPECT_TRUE(fs::is_character_file("/dev/zero"));
+
+  std::string huge = "a: 1\n";
+  huge += std::string(PrefManager::kMaxFileBytes, 'x');
+  WriteFile(file, huge);
+  load_finds_nothing("huge file");
+
+  // Up to the limit the file reads as usual, to its last line.
+  std::string largest(PrefManager::kMaxFileBytes - 5, '#');
+  largest += "\nb: 2";
+  ASSERT_EQ(largest.size(), PrefManager::kMaxFileBytes);
+  WriteFile(file, largest);
+  auto scoped = manager.LoadPreferences(kFile);
+  EXPECT_EQ(scoped.prefs.size(), 1u);
+  EXPECT_EQ(scoped.prefs.at("b"), PrefValue(2));
 }
 
 // Simulates a full disk: writes past a small size limit fail with EFBIG.
