@@ -31,11 +31,19 @@ bool WriteAll(int fd, const std::string& data) {
 // Writes `data` to a fresh file beside `path` and renames it over `path`:
 // readers see either the old content or the new, never a short file.
 bool ReplaceFile(const std::filesystem::path& path, const std::string& data) {
+  // The new file takes the old one's permissions, as a write in place would
+  // keep them; one that its owner may not write is left alone, since renaming
+  // over it would otherwise succeed.
+  mode_t mode = S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH;
+  struct stat old_file {};
+  if (::stat(path.c_str(), &old_file) == 0) {
+    if ((old_file.st_mode & S_IWUSR) == 0) return false;
+    mode = old_file.st_mode & 0777;
+  }
   std::string temp_name = path.string() + ".XXXXXX";
   const int fd = ::mkstemp(temp_name.data());
   if (fd < 0) return false;
-  // mkstemp creates the file private; give it the mode a plain write would.
-  bool ok = ::fchmod(fd, S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH) == 0;
+  bool ok = ::fchmod(fd, mode) == 0;
   ok = ok && WriteAll(fd, data);
   ok = ok && ::fsync(fd) == 0;
   ok = (::close(fd) == 0) && ok;

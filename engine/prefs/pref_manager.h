@@ -41,8 +41,9 @@ class PrefManager {
   // but an ordinary file of at most kMaxFileBytes.
   ScopedPrefs LoadPreferences(std::string_view filename);
   // Replaces the file as a whole, through a temporary file in the same folder,
-  // so a failed or interrupted write leaves the old file as it was. Returns
-  // false when any step failed.
+  // so a failed or interrupted write leaves the old file as it was. The file
+  // keeps its permissions, and one its owner may not write stays unchanged.
+  // Returns false when any step failed.
   bool SavePreferences(const ScopedPrefs& prefs);
   // Empties the store and removes the file; the store's write-back at the end
   // of its scope leaves an empty file behind.

@@ -133,6 +133,32 @@ TEST(PrefManagerTest, AFolderInTheFilesPlaceIsNeitherReadNorRemoved) {
   EXPECT_EQ(FolderEntries(home.PrefFolder()), std::vector<std::string>{"prefs.txt"});
 }
 
+TEST(PrefManagerTest, SavesKeepTheFilesPermissionsAndLeaveAReadOnlyFileAlone) {
+  ScopedPrefHome home;
+  const fs::path file = home.PrefFolder() / kFile;
+  PrefManager manager = GameFolder();
+
+  WriteFile(file, "a: 1\n");
+  fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+  {
+    auto scoped = manager.LoadPreferences(kFile);
+    scoped.prefs["a"] = 2;
+  }
+  EXPECT_EQ(ReadFile(file), "a: 2\n");
+  EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+
+  // A player who made the file read-only keeps it as it is.
+  fs::permissions(file, fs::perms::owner_read | fs::perms::group_read);
+  {
+    auto scoped = manager.LoadPreferences(kFile);
+    scoped.prefs["a"] = 3;
+    EXPECT_FALSE(manager.SavePreferences(scoped));
+  }
+  EXPECT_EQ(ReadFile(file), "a: 2\n");
+  EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::group_read);
+  EXPECT_EQ(FolderEntries(home.PrefFolder()), std::vector<std::string>{"prefs.txt"});
+}
+
 // Each stands where the file should be: a pipe would block the load, a device
 // never ends, and a huge file would be read whole into memory.
 TEST(PrefManagerTest, OnlyAnOrdinaryFileOfModestSizeIsRead) {
