@@ -55,7 +55,14 @@ void Audio::PlayMusic(const std::string& name, bool loop) {
   // Compared by name, and only while the mixer still plays: a finished track,
   // or one whose fade-out has begun, starts again.
   if (name == current_track_ && Mix_PlayingMusic() == 1) return;
-  Mix_FadeInMusic(LoadMusic(name), loop ? -1 : 0, config_.music_fade_ms);
+  Mix_Music* music = LoadMusic(name);
+  // The mixer refuses a missing track without touching what plays, which
+  // would leave the previous screen's music running under this one.
+  if (music == nullptr) {
+    StopMusic();
+    return;
+  }
+  Mix_FadeInMusic(music, loop ? -1 : 0, config_.music_fade_ms);
   current_track_ = name;
 }
 

@@ -166,6 +166,17 @@ TEST_F(AudioTest, TrackBeingStoppedStartsAgain) {
   EXPECT_LT(Mix_GetMusicPosition(track), 0.5);
 }
 
+TEST_F(AudioTest, TrackThatCannotLoadSilencesThePreviousOne) {
+  audio_->PlayMusic(Name("long.wav"), true);
+  ASSERT_TRUE(WaitFor([] { return Mix_FadingMusic() == MIX_NO_FADING; }));
+
+  testing::internal::CaptureStderr();
+  audio_->PlayMusic(Name("nothing.ogg"), true);
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(Mix_FadingMusic(), MIX_FADING_OUT);
+  EXPECT_TRUE(WaitFor([] { return Mix_PlayingMusic() == 0; }));
+}
+
 TEST_F(AudioTest, StopWithNothingPlayingIsHarmless) {
   audio_->StopMusic();
   EXPECT_EQ(Mix_PlayingMusic(), 0);
