@@ -1,7 +1,9 @@
 #include "engine/prefs/pref_store.h"
 
+#include <charconv>
 #include <cstdint>
 #include <istream>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <ostream>
@@ -84,13 +86,34 @@ std::optional<PrefValue> ParseValue(std::string_view text) {
   return std::nullopt;
 }
 
+// Writes characters as they are, so the text is the same whatever formatting
+// (base, width, signs, case) the caller left on the stream.
+void Write(std::ostream& out, std::string_view text) {
+  out.write(text.data(), static_cast<std::streamsize>(text.size()));
+}
+
+template <typename Number>
+void WriteNumber(std::ostream& out, Number value, int base) {
+  char digits[24];
+  const auto end = std::to_chars(std::begin(digits), std::end(digits), value, base).ptr;
+  Write(out, std::string_view(digits, static_cast<std::size_t>(end - digits)));
+}
+
 struct ValueSerializer {
   std::ostream& out;
 
-  void operator()(bool value) const { out << (value ? "true" : "false"); }
-  void operator()(int value) const { out << value; }
-  void operator()(const std::string& value) const { out << '"' << value << '"'; }
-  void operator()(unsigned long value) const { out << "0x" << std::hex << value << std::dec; }
+  void operator()(bool value) const { Write(out, value ? "true" : "false"); }
+  void operator()(int value) const { WriteNumber(out, value, 10); }
+  void operator()(const std::string& value) const {
+    Write(out, "\"");
+    Write(out, value);
+    Write(out, "\"");
+  }
+  // Lowercase digits without leading zeros, as to_chars writes them.
+  void operator()(unsigned long value) const {
+    Write(out, "0x");
+    WriteNumber(out, value, 16);
+  }
 };
 
 }  // namespace
@@ -114,9 +137,10 @@ void PrefStore::Load(std::istream& in) {
 
 void PrefStore::Save(std::ostream& out) const {
   for (const auto& [key, value] : *this) {
-    out << key << ": ";
+    Write(out, key);
+    Write(out, ": ");
     std::visit(ValueSerializer{out}, value);
-    out << '\n';
+    Write(out, "\n");
   }
 }
 

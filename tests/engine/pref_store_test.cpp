@@ -162,6 +162,21 @@ TEST(PrefStoreTest, HexOutputLeavesTheStreamDecimal) {
   EXPECT_EQ(out.str(), "u: 0xff\n255");
 }
 
+TEST(PrefStoreTest, WritesTheSameTextWhateverTheStreamsFormatting) {
+  PrefStore store;
+  store["n"] = 255;
+  store["u"] = 0xabul;
+  std::ostringstream out;
+  out << std::hex << std::showbase << std::uppercase << std::showpos;
+  out.width(12);
+  out.fill('*');
+  store.Save(out);
+  const PrefStore read = LoadText(out.str());
+  EXPECT_EQ(read, store) << out.str();
+  EXPECT_NE(out.str().find("n: 255\n"), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find("u: 0xab\n"), std::string::npos) << out.str();
+}
+
 TEST(PrefStoreTest, StringsWithLineFeedsOrOddKeysDoNotReadBack) {
   PrefStore store;
   store["s"] = std::string("one\ntwo: 2\nthree");
