@@ -34,7 +34,8 @@ Graphics::DrawCommand Box::Draw(Graphics& graphics, int x, int y, int w, int h) 
     }
     internal::EndComposition(graphics, previous);
   }
-  return {&graphics, texture, {x, y, w, h}, {x, y, w, h}, Graphics::DrawParams::Default()};
+  const Graphics::Rect part = internal::ComposedPart(texture, {x, y, w, h});
+  return {&graphics, texture, part, part, Graphics::DrawParams::Default()};
 }
 
 }  // namespace gam

@@ -14,7 +14,8 @@ struct Box {
   int corner_width;   // width of one cell
   int corner_height;  // height of one cell
 
-  // Composes the frame off-screen and returns a command that draws it as one image.
+  // Composes the frame off-screen and returns a command that draws it as one
+  // image; its source and destination are the part of the box on the screen.
   Graphics::DrawCommand Draw(Graphics& graphics, int x, int y, int w, int h) const;
 };
 

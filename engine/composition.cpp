@@ -1,5 +1,7 @@
 #include "engine/composition.h"
 
+#include <algorithm>
+
 namespace gam::internal {
 
 SDL_Texture* BeginComposition(Graphics& graphics, SDL_Texture** previous) {
@@ -21,6 +23,20 @@ SDL_Texture* BeginComposition(Graphics& graphics, SDL_Texture** previous) {
 
 void EndComposition(Graphics& graphics, SDL_Texture* previous) {
   SDL_SetRenderTarget(graphics.renderer(), previous);
+}
+
+Graphics::Rect ComposedPart(SDL_Texture* texture, Graphics::Rect box) {
+  int width = 0;
+  int height = 0;
+  if (texture == nullptr || SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) != 0) {
+    return box;
+  }
+  const int left = std::max(box.x, 0);
+  const int top = std::max(box.y, 0);
+  const int right = std::min(box.x + box.w, width);
+  const int bottom = std::min(box.y + box.h, height);
+  if (right <= left || bottom <= top) return {box.x, box.y, 0, 0};
+  return {left, top, right - left, bottom - top};
 }
 
 }  // namespace gam::internal

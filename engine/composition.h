@@ -15,6 +15,12 @@ namespace gam::internal {
 SDL_Texture* BeginComposition(Graphics& graphics, SDL_Texture** previous);
 void EndComposition(Graphics& graphics, SDL_Texture* previous);
 
+// The part of `box` that lies on the composition texture. Only that part was
+// composed, and a command whose source reached past the texture would have SDL
+// stretch what is there over the whole box, so commands copy just this part.
+// Without a texture the box comes back as it is.
+Graphics::Rect ComposedPart(SDL_Texture* texture, Graphics::Rect box);
+
 }  // namespace gam::internal
 
 #endif  // ENGINE_COMPOSITION_H_

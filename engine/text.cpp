@@ -84,7 +84,8 @@ Graphics::DrawCommand Text::Draw(Graphics& graphics, std::string_view text, int 
     }
     internal::EndComposition(graphics, previous);
   }
-  return {&graphics, texture, box, box, Graphics::DrawParams::Default()};
+  const Graphics::Rect part = internal::ComposedPart(texture, box);
+  return {&graphics, texture, part, part, Graphics::DrawParams::Default()};
 }
 
 }  // namespace gam

@@ -23,7 +23,8 @@ class Text {
   Text(std::string_view image, int glyph_width, int glyph_height);
 
   // Composes the whole text off-screen and returns a command that draws it as
-  // one image, so it can be faded or tinted as a whole.
+  // one image, so it can be faded or tinted as a whole. The command's source
+  // and destination are the part of the text's box that lies on the screen.
   Graphics::DrawCommand Draw(Graphics& graphics, std::string_view text, int x, int y,
                              Alignment alignment) const;
   // One line, glyph by glyph, at once onto the current render target. Bytes

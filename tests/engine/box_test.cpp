@@ -64,6 +64,17 @@ TEST_F(BoxTest, ComposedBoxMovesAndFadesAsOneImage) {
   EXPECT_NEAR(Pixel(50, 0) >> 24, CellColour(0, 0) >> 24 >> 1, 1);
 }
 
+TEST_F(BoxTest, BoxPartlyOffTheScreenKeepsItsShape) {
+  MakeBox().Draw(graphics(), -3, -3, 9, 7);
+  EXPECT_EQ(LitBox(), (Graphics::Rect{0, 0, 6, 4}));
+  EXPECT_EQ(Pixel(0, 0), CellColour(1, 1));  // centre
+  EXPECT_EQ(Pixel(0, 1), CellColour(1, 1));
+  EXPECT_EQ(Pixel(0, 2), CellColour(1, 2));  // bottom edge
+  EXPECT_EQ(Pixel(4, 0), CellColour(2, 1));  // right edge
+  EXPECT_EQ(Pixel(4, 3), CellColour(2, 2));  // bottom-right corner
+  EXPECT_EQ(Pixel(5, 3), CellColour(2, 2));
+}
+
 TEST_F(BoxTest, WithoutACompositionTextureNothingIsDrawnOrCleared) {
   BuildGraphics(0, 0);  // a render target of no size cannot be made
   graphics().Clear(0x0000FFFF);

@@ -138,6 +138,19 @@ TEST_F(TextDrawTest, CompositionLeavesTheFrameAroundTheTextAlone) {
   EXPECT_EQ(SDL_GetRenderTarget(graphics().renderer()), nullptr);
 }
 
+// Texts slide in from beyond the screen's edges: the part already on the
+// screen must look as it will once the whole text is there.
+TEST_F(TextDrawTest, TextPartlyOffTheScreenKeepsItsShape) {
+  font().Draw(graphics(), "ABCD", -4, 10, Align::Left);
+  EXPECT_EQ(Row(0, 10, 3), "CD_");
+  font().Draw(graphics(), "ABCD", 252, 20, Align::Left);
+  EXPECT_EQ(Row(250, 20, 3), "_AB");
+  font().Draw(graphics(), "A\nB\nC", 30, -3, Align::Left);
+  EXPECT_EQ(Row(30, 0, 1) + Row(30, 2, 1) + Row(30, 3, 1) + Row(30, 5, 1) + Row(30, 6, 1), "BBCC_");
+  font().Draw(graphics(), "A\nB", 40, 221, Align::Left);
+  EXPECT_EQ(Row(40, 221, 1) + Row(40, 223, 1), "AA");
+}
+
 TEST_F(TextDrawTest, DrawLineDrawsAtOnceOntoTheCurrentTarget) {
   font().DrawLine(graphics(), "ok", 10, 10, Align::Center);
   EXPECT_EQ(Row(8, 10, 2), "ok");
