@@ -52,15 +52,17 @@ bool ReplaceFile(const std::filesystem::path& path, const std::string& data) {
   return ok;
 }
 
-// The file's bytes when it is an ordinary file of at most `limit` bytes. The
-// file is opened without blocking and checked before anything is read, so a
+// The file's bytes when it is an ordinary file of at most `limit` bytes. A
 // pipe or a device in its place reads as unreadable instead of hanging the
-// game or filling its memory.
+// game or filling its memory: it is not even opened, and should it appear
+// between the check and the open, opening does not block or take a terminal,
+// and the open file is checked again before anything is read.
 std::optional<std::string> ReadSmallFile(const std::filesystem::path& path, std::size_t limit) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return std::nullopt;
   std::optional<std::string> data;
-  struct stat info {};
   if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
     std::string bytes;
     char buffer[4096];
