@@ -33,10 +33,11 @@ bool WriteAll(int fd, const std::string& data) {
 bool ReplaceFile(const std::filesystem::path& path, const std::string& data) {
   // The new file takes the old one's permissions, as a write in place would
   // keep them; one that its owner may not write is left alone, since renaming
-  // over it would otherwise succeed.
+  // over it would otherwise succeed. Anything but an ordinary file (a device,
+  // a pipe) is replaced by a new file with the usual mode.
   mode_t mode = S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH;
   struct stat old_file {};
-  if (::stat(path.c_str(), &old_file) == 0) {
+  if (::stat(path.c_str(), &old_file) == 0 && S_ISREG(old_file.st_mode)) {
     if ((old_file.st_mode & S_IWUSR) == 0) return false;
     mode = old_file.st_mode & 0777;
   }

@@ -173,8 +173,13 @@ TEST(PrefManagerTest, OnlyAnOrdinaryFileOfModestSizeIsRead) {
       EXPECT_TRUE(scoped.prefs.empty()) << what;
       scoped.prefs["after"] = 1;
     }
-    // The write-back puts an ordinary file in its place.
+    // The write-back puts an ordinary file in its place, with the mode of a
+    // new file rather than the odd thing's.
     EXPECT_EQ(ReadFile(file), "after: 1\n") << what;
+    EXPECT_EQ(fs::symlink_status(file).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                  fs::perms::others_read)
+        << what;
     fs::remove(file);
   };
 
