@@ -2,8 +2,8 @@
 # Runs the real game in a virtual X server: the "Brindlow" window opens at 768
 # by 672, shows the splash's blue backdrop, the start-up line goes to standard
 # error, and the program ends by itself with status 0 a few seconds later, also
-# with damaged preference files. A quit request during the splash ends it
-# cleanly too.
+# with damaged preference files or a pipe in place of one. A quit request
+# during the splash ends it cleanly too.
 # Usage: splash_test.sh path/to/brindlow
 set -uo pipefail
 
@@ -101,6 +101,18 @@ wait_for_exit "$pid" 30
 [ "$(head -n 1 "$work/err1")" = "STEAMIN AND DREAMIN BABY." ] ||
   fail "standard error does not begin with the start-up line: $(head -c 200 "$work/err1")"
 [ ! -s "$work/out1" ] || fail "the game wrote to standard output: $(head -c 200 "$work/out1")"
+
+# --- Something other than a file in the preferences' place -------------------
+# A pipe with no writer would block a plain read for ever.
+rm -f "$prefs/prefs.txt"
+mkfifo "$prefs/prefs.txt"
+"$game" >/dev/null 2>"$work/err3" &
+pid=$!
+wait_for_exit "$pid" 30
+[ "$status" = 0 ] || fail "the game did not end by itself with a pipe for prefs.txt (got $status)"
+[ "$status" = running ] && kill "$pid" 2>/dev/null
+[ -f "$prefs/prefs.txt" ] && [ ! -p "$prefs/prefs.txt" ] ||
+  fail "the pipe was not replaced by an ordinary prefs.txt"
 
 # --- A quit request during the splash -----------------------------------------
 "$game" >/dev/null 2>"$work/err2" &
