@@ -35,6 +35,9 @@ class Text {
   // Left and right edge of one line.
   std::pair<int, int> LineExtent(std::string_view line, int x, Alignment alignment) const;
 
+  // The glyph sheet; its cell size is the glyph size.
+  const SpriteMap& glyphs() const { return font_; }
+
  private:
   SpriteMap font_;
 };

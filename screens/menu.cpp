@@ -8,11 +8,6 @@ namespace {
 
 int Near(double v) { return static_cast<int>(std::lround(v)); }
 
-// The font keeps its glyph size to itself; one line of text is one glyph high.
-int LineHeight(const gam::Text& font) {
-  return font.BoundingBox("\n", 0, 0, gam::Text::Alignment::Left).h;
-}
-
 }  // namespace
 
 Menu::Menu(gam::Graphics::Point origin, gam::Sprite pointer, gam::Text font)
@@ -68,7 +63,7 @@ gam::Graphics::Point Menu::PointerPos() const {
 }
 
 void Menu::Draw(gam::Graphics& graphics) const {
-  const int line_height = LineHeight(font);
+  const int line_height = font.glyphs().tile_height;
   for (size_t i = 0; i < entries.size(); ++i) {
     font.Draw(graphics, entries[i].label, origin.x + kLabelIndent,
               origin.y + static_cast<int>(i) * line_height, gam::Text::Alignment::Left);

@@ -134,8 +134,8 @@ void Worm::Draw(gam::Graphics& graphics, int x, int y) const {
 }
 
 void Worm::DrawSpeechBubble(gam::Graphics& graphics, int x, int y) const {
-  const int w = longest_line_ * kGlyphWidth + 8;
-  const int h = line_count_ * kGlyphHeight + 16;
+  const int w = longest_line_ * font_.glyphs().tile_width + 8;
+  const int h = line_count_ * font_.glyphs().tile_height + 16;
   const int bx = x + 4 - w / 2;
   const int by = y - 2 - h;
   bubble_.Draw(graphics, bx, by, w, h);
