@@ -12,32 +12,14 @@
 #include <memory>
 #include <string>
 
+#include "tests/support/wav_file.h"
+
 namespace gam {
 namespace {
 
 namespace fs = std::filesystem;
 
-// A mono 16-bit PCM WAV of a quiet square wave, written by hand.
-void WriteWav(const fs::path& path, double seconds) {
-  constexpr uint32_t kRate = 22050;
-  const auto frames = static_cast<uint32_t>(seconds * kRate);
-  std::ofstream out(path, std::ios::binary);
-  auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-  auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-  out.write("RIFF", 4);
-  u32(36 + frames * 2);
-  out.write("WAVEfmt ", 8);
-  u32(16);
-  u16(1);  // PCM
-  u16(1);  // mono
-  u32(kRate);
-  u32(kRate * 2);
-  u16(2);
-  u16(16);
-  out.write("data", 4);
-  u32(frames * 2);
-  for (uint32_t i = 0; i < frames; ++i) u16(static_cast<uint16_t>((i / 50) % 2 ? 2000 : -2000));
-}
+using brindlow::test::WriteWav;
 
 class AudioTest : public testing::Test {
  protected:

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/wav_file.h"
+
 namespace {
 
 using gam::Game;
@@ -91,23 +93,7 @@ class GameTest : public ::testing::Test {
     std::filesystem::create_directories(folder);
     const std::string name = "test-" + std::to_string(getpid()) + "-" + stem + ".wav";
     const std::filesystem::path path = folder / name;
-    const uint32_t rate = 22050, samples = 22050, data_bytes = samples * 2;
-    std::ofstream out(path, std::ios::binary);
-    auto u32 = [&out](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [&out](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-    out.write("RIFF", 4);
-    u32(36 + data_bytes);
-    out.write("WAVEfmt ", 8);
-    u32(16);
-    u16(1);  // PCM
-    u16(1);  // mono
-    u32(rate);
-    u32(rate * 2);
-    u16(2);
-    u16(16);
-    out.write("data", 4);
-    u32(data_bytes);
-    out.write(std::string(data_bytes, '\0').data(), data_bytes);
+    brindlow::test::WriteWav(path, 1.0, 0);
     written_.push_back(path);
     return name;
   }

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "support/software_renderer.h"
+#include "tests/support/software_renderer.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/spritemap.h"
-#include "support/software_renderer.h"
+#include "tests/support/software_renderer.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "support/software_renderer.h"
+#include "tests/support/software_renderer.h"
 
 namespace {
 

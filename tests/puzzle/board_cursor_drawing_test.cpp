@@ -4,7 +4,7 @@
 #include <numbers>
 
 #include "puzzle/garden.h"
-#include "support/software_renderer.h"
+#include "tests/support/software_renderer.h"
 
 namespace brindlow {
 namespace {

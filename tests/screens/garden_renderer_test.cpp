@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "support/software_renderer.h"
+#include "tests/support/software_renderer.h"
 
 namespace brindlow {
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "support/software_renderer.h"
+#include "tests/support/software_renderer.h"
 
 namespace brindlow {
 namespace {

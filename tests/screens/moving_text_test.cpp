@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/software_renderer.h"
+#include "tests/support/software_renderer.h"
 
 namespace brindlow {
 namespace {

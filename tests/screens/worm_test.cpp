@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/audio.h"
-#include "support/software_renderer.h"
+#include "tests/support/software_renderer.h"
 
 namespace brindlow {
 namespace {
