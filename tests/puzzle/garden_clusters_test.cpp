@@ -4,23 +4,14 @@
 #include <vector>
 
 #include "puzzle/garden.h"
+#include "tests/puzzle/garden_fixtures.h"
 
 namespace brindlow {
 namespace {
 
-constexpr std::string_view kTutorial = "AAB:AAB:X C:ABC";
-
-Garden Read(std::string_view text) {
-  std::optional<Garden> garden = Garden::FromString(text);
-  EXPECT_TRUE(garden.has_value()) << text;
-  return garden.value_or(Garden(0, 0, 0));
-}
-
-std::vector<int> Ids(const Garden& g) {
-  std::vector<int> ids;
-  for (int i = 0; i < g.cell_count(); ++i) ids.push_back(g.cluster_id(i));
-  return ids;
-}
+using test::Ids;
+using test::kTutorial;
+using test::Read;
 
 TEST(ClusterTagTest, TutorialBoardGetsFiveClusters) {
   const Garden g = Read(kTutorial);

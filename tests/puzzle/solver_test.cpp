@@ -3,16 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "puzzle/garden_generator.h"
+#include "tests/puzzle/garden_fixtures.h"
 #include "tests/puzzle/reference_model.h"
 
 namespace brindlow {
 namespace {
 
-Garden Read(std::string_view text) {
-  std::optional<Garden> garden = Garden::FromString(text);
-  EXPECT_TRUE(garden.has_value()) << text;
-  return garden.value_or(Garden(0, 0, 0));
-}
+using test::Read;
 
 TEST(SolverHeuristicTest, WeighsClustersSpreadAndImperil) {
   Garden g = Read("AAB:AAB:X C:ABC");
