@@ -22,6 +22,10 @@ Hills::Hills(gam::SpriteMap hills, gam::SpriteMap sky, gam::Sprite sun)
     : hills_(std::move(hills)), sky_(std::move(sky)), sun_(std::move(sun)) {}
 
 void Hills::Draw(gam::Graphics& graphics, double time) const {
+  // A run clock restored from a damaged or overflowed save can be negative (or
+  // not a number); it would index frames before the first and leave the
+  // screen without a landscape, so it stands at the start of the cycle.
+  if (!(time >= 0.0)) time = 0.0;
   // Single precision on purpose: the frame, blend and sun height must come out
   // the same for every owner passing the same time, rounding included.
   const float a = std::fmod(static_cast<float>(time * 16.0) / kCycleSeconds, 16.0f);

@@ -16,7 +16,8 @@ class Hills {
   // The same landscape from other images laid out alike.
   Hills(gam::SpriteMap hills, gam::SpriteMap sky, gam::Sprite sun);
 
-  // `time` is in seconds and never negative; equal times give equal pictures.
+  // `time` is in seconds; equal times give equal pictures, and a time below
+  // zero gives the picture of time 0.
   void Draw(gam::Graphics& graphics, double time) const;
 
  private:

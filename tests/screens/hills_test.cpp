@@ -102,7 +102,10 @@ INSTANTIATE_TEST_SUITE_P(
                     HillsCase{1350.0, 15, 0, 0.0, 161},     // the last frame fades into the first
                     HillsCase{1395.0, 15, 0, 0.5, 173},
                     HillsCase{1440.0, 0, 1, 0.0, -199},  // the cycle wraps
-                    HillsCase{2880.0 + 45.0, 0, 1, 0.5, -187}));
+                    HillsCase{2880.0 + 45.0, 0, 1, 0.5, -187},
+                    // A clock below zero (a damaged or overflowed saved run time)
+                    // shows the first picture rather than no landscape at all.
+                    HillsCase{-45.0, 0, 1, 0.0, -199}, HillsCase{-2147483.648, 0, 1, 0.0, -199}));
 
 }  // namespace
 }  // namespace brindlow
