@@ -14,14 +14,11 @@ namespace gam {
 
 namespace {
 
-// Nearest integer, halves away from zero.
-int Near(double v) { return static_cast<int>(std::lround(v)); }
-
 // A 0..1 factor as a modulation byte; out-of-range values clamp (NaN counts as 0).
 Uint8 Byte(double v) {
   if (!(v > 0.0)) return 0;
   if (v > 1.0) return 255;
-  return static_cast<Uint8>(Near(v * 255.0));
+  return static_cast<Uint8>(RoundHalfAway(v * 255.0));
 }
 
 void SetDrawColor(SDL_Renderer* renderer, uint32_t colour) {
@@ -130,7 +127,8 @@ void Graphics::Blit(SDL_Texture* texture, Rect src, Rect dst, const DrawParams& 
     const double e = params.scale - 1.0;
     const double a = dst.w * e;
     const double b = dst.h * e;
-    dst = {dst.x - Near(0.5 * a), dst.y - Near(0.5 * b), dst.w + Near(a), dst.h + Near(b)};
+    dst = {dst.x - RoundHalfAway(0.5 * a), dst.y - RoundHalfAway(0.5 * b), dst.w + RoundHalfAway(a),
+           dst.h + RoundHalfAway(b)};
   }
   if (params.alpha != 1.0) {
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
@@ -204,7 +202,7 @@ void Graphics::DrawLinePrim(Point p1, Point p2) {
     const Point end = p1.x < p2.x ? p2 : p1;
     const double slope = static_cast<double>(end.y - start.y) / (end.x - start.x);
     for (int k = 0; start.x + k <= end.x; ++k) {
-      points.push_back({start.x + k, Near(start.y + k * slope)});
+      points.push_back({start.x + k, RoundHalfAway(start.y + k * slope)});
     }
   } else {
     // Mostly vertical (diagonals too): one point per row.
@@ -213,7 +211,7 @@ void Graphics::DrawLinePrim(Point p1, Point p2) {
     const double slope =
         end.y == start.y ? 0.0 : static_cast<double>(end.x - start.x) / (end.y - start.y);
     for (int k = 0; start.y + k <= end.y; ++k) {
-      points.push_back({Near(start.x + k * slope), start.y + k});
+      points.push_back({RoundHalfAway(start.x + k * slope), start.y + k});
     }
   }
   SDL_RenderDrawPoints(renderer_, points.data(), static_cast<int>(points.size()));
@@ -286,7 +284,7 @@ void Graphics::DrawTriangleTop(Point apex, Point b1, Point b2) {
   double x1 = apex.x;
   double x2 = apex.x;
   for (int y = apex.y; y <= b1.y; ++y) {
-    DrawLinePrim({Near(x1), y}, {Near(x2), y});
+    DrawLinePrim({RoundHalfAway(x1), y}, {RoundHalfAway(x2), y});
     x1 += s1;
     x2 += s2;
   }
@@ -300,7 +298,7 @@ void Graphics::DrawTriangleBottom(Point t1, Point t2, Point apex) {
   double x2 = apex.x;
   // The flat row itself belongs to the upper half.
   for (int y = apex.y; y > t2.y; --y) {
-    DrawLinePrim({Near(x1), y}, {Near(x2), y});
+    DrawLinePrim({RoundHalfAway(x1), y}, {RoundHalfAway(x2), y});
     x1 -= s1;
     x2 -= s2;
   }

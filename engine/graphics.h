@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -21,6 +22,10 @@ struct NoCopy {
 };
 
 }  // namespace internal
+
+// The nearest integer, halves away from zero: how eased positions, scaled
+// sizes and colour bytes are rounded throughout.
+inline int RoundHalfAway(double v) { return static_cast<int>(std::lround(v)); }
 
 // The window, the renderer and the image cache. Everything is drawn on a fixed
 // logical screen that SDL scales to the window. Colours are packed 0xRRGGBBAA.

@@ -62,7 +62,7 @@ Point BoardCursor::DrawPos() const {
   const double t = step.time / kMoveTime;
   const double x = (step.from.x + (step.to.x - step.from.x) * t) * kCellSize;
   const double y = (step.from.y + (step.to.y - step.from.y) * t) * kCellSize;
-  return {static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y))};
+  return {gam::RoundHalfAway(x), gam::RoundHalfAway(y)};
 }
 
 void BoardCursor::DrawIndicators(gam::Graphics& graphics, const Garden& garden, bool reversed,

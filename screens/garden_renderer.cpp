@@ -22,8 +22,6 @@ constexpr int kBottomRight = 8;
 
 constexpr double kCursorBlinkTime = 0.15;  // seconds per cursor frame
 
-int Near(double v) { return static_cast<int>(std::lround(v)); }
-
 int VeggieFrame(Tile tile) { return static_cast<int>(tile) - 1; }
 
 // The grow records run their clock from 0 to 0.2 s straight into the elastic
@@ -70,8 +68,8 @@ void GardenRenderer::Draw(const Garden& garden, gam::Graphics& graphics, int x, 
     const int dx = kCellSize * (slide.to % w);
     const int dy = kCellSize * (slide.to / w);
     veggies_.Draw(graphics, VeggieFrame(slide.tile),
-                  x + slide.from.x + Near((dx - slide.from.x) * e),
-                  y + slide.from.y + Near((dy - slide.from.y) * e));
+                  x + slide.from.x + gam::RoundHalfAway((dx - slide.from.x) * e),
+                  y + slide.from.y + gam::RoundHalfAway((dy - slide.from.y) * e));
     animated.insert(slide.to);
   }
 
@@ -95,8 +93,8 @@ void GardenRenderer::Draw(const Garden& garden, gam::Graphics& graphics, int x, 
       int py = y + kCellSize * row;
       // Stones carry cluster id 0, which is never imperiled, so they hold still.
       if (imperiled != 0 && garden.cluster_id(index) == imperiled) {
-        const int jx = Near(std::cos((px + shiver) * 42.0));
-        const int jy = Near(std::sin((py + shiver) * 69.0));
+        const int jx = gam::RoundHalfAway(std::cos((px + shiver) * 42.0));
+        const int jy = gam::RoundHalfAway(std::sin((py + shiver) * 69.0));
         px += jx;
         py += jy;
       }

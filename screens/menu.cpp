@@ -4,12 +4,6 @@
 
 namespace brindlow {
 
-namespace {
-
-int Near(double v) { return static_cast<int>(std::lround(v)); }
-
-}  // namespace
-
 Menu::Menu(gam::Graphics::Point origin, gam::Sprite pointer, gam::Text font)
     : origin(origin),
       pointer(std::move(pointer)),
@@ -58,8 +52,8 @@ bool Menu::IndexValid(int index) const {
 gam::Graphics::Point Menu::PointerPos() const {
   if (pointer_time >= kGlideTime) return pointer_to;
   const double u = pointer_time / kGlideTime;
-  return {pointer_from.x + Near((pointer_to.x - pointer_from.x) * u),
-          pointer_from.y + Near((pointer_to.y - pointer_from.y) * u)};
+  return {pointer_from.x + gam::RoundHalfAway((pointer_to.x - pointer_from.x) * u),
+          pointer_from.y + gam::RoundHalfAway((pointer_to.y - pointer_from.y) * u)};
 }
 
 void Menu::Draw(gam::Graphics& graphics) const {

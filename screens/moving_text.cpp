@@ -7,12 +7,6 @@
 
 namespace brindlow {
 
-namespace {
-
-int Near(double v) { return static_cast<int>(std::lround(v)); }
-
-}  // namespace
-
 MovingText::MovingText(const gam::Text& font, const std::string& text, Point start, Point end,
                        double duration)
     : font_(&font), text_(text), duration_(duration), start_(start), end_(end) {}
@@ -30,7 +24,8 @@ MovingText::Point MovingText::Position() const {
   // The back curve eased out passes the end by a tenth of the way and returns.
   const double e =
       gam::tween::internal::Curve<gam::tween::Interpolation::Back>::EaseOut()(elapsed_ / duration_);
-  return {start_.x + Near((end_.x - start_.x) * e), start_.y + Near((end_.y - start_.y) * e)};
+  return {start_.x + gam::RoundHalfAway((end_.x - start_.x) * e),
+          start_.y + gam::RoundHalfAway((end_.y - start_.y) * e)};
 }
 
 void MovingText::Draw(gam::Graphics& graphics) const {
