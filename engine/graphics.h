@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <variant>
@@ -132,6 +133,10 @@ class Graphics {
   SDL_Window* window() const { return window_; }
   // Screens draw into render-target textures of their own through it.
   SDL_Renderer* renderer() const { return renderer_; }
+  // Expires when the graphics goes, taking the renderer and every texture made
+  // on it along: whoever keeps a texture of its own from frame to frame checks
+  // this before destroying it.
+  std::weak_ptr<const int> lifetime() const { return lifetime_; }
 
  private:
   void SetUpRenderer();
@@ -141,6 +146,7 @@ class Graphics {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::string base_path_;  // ends in a separator, or empty
+  std::shared_ptr<const int> lifetime_ = std::make_shared<const int>(0);
 };
 
 }  // namespace gam

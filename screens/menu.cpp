@@ -49,6 +49,22 @@ bool Menu::IndexValid(int index) const {
   return index >= 0 && index < static_cast<int>(entries.size());
 }
 
+void Menu::Activate(gam::Audio& audio) {
+  if (!IndexValid(selection)) return;
+  // A copy, so an action that changes the menu cannot pull the function out
+  // from under itself.
+  const std::function<void(gam::Audio&)> action = entries[selection].action;
+  action(audio);
+}
+
+bool Menu::Click(gam::Input::Pos position, gam::Audio& audio) {
+  const int index = IndexForPos(position);
+  if (index < 0) return false;
+  if (index != selection) SetSelection(index);
+  Activate(audio);
+  return true;
+}
+
 gam::Graphics::Point Menu::PointerPos() const {
   if (pointer_time >= kGlideTime) return pointer_to;
   const double u = pointer_time / kGlideTime;

@@ -53,6 +53,12 @@ class Menu {
   // The entry whose label covers the position, or -1.
   int IndexForPos(gam::Input::Pos position) const;
   bool IndexValid(int index) const;
+  // Runs the selected entry's action; nothing when the menu is empty.
+  void Activate(gam::Audio& audio);
+  // A click at `position`: the entry under it becomes the selection and runs,
+  // so the entry run is always the one clicked, whatever keys selected since
+  // the mouse last moved. False, with nothing run, off every label.
+  bool Click(gam::Input::Pos position, gam::Audio& audio);
   // Top-left corner of the pointer, on its glide or at rest.
   gam::Graphics::Point PointerPos() const;
 

@@ -46,12 +46,9 @@ bool SplashScreen::Update(gam::Input& /*input*/, gam::Audio& audio, double dt) {
   const double new_time = time_ + dt;
   const Events events = EventsBetween(time_, new_time);
   for (int i = 0; i < events.pinches; ++i) audio.PlaySample("pinch.wav");
-  fade_time_ += dt;
+  fade_.time += dt;
   time_ = new_time;
-  if (events.fade_out) {
-    fade_out_ = true;
-    fade_time_ = 0.0;
-  }
+  if (events.fade_out) fade_.Start(true);
   return !events.done;
 }
 
@@ -59,17 +56,7 @@ void SplashScreen::Draw(gam::Graphics& graphics) const {
   graphics.DrawRect({0, 0}, {256, 224}, kBackdropColour, true);
   crabs_.Draw(graphics, LeftCrabFrame(), kLeftCrab.x, kLeftCrab.y);
   crabs_.Draw(graphics, RightCrabFrame(), kRightCrab.x, kRightCrab.y);
-
-  const double progress = fade_time_ / fade_duration_;
-  int alpha = 255;
-  if (progress < 0) {
-    alpha = 0;
-  } else if (progress <= 1) {
-    alpha = static_cast<int>(progress * 255);
-  }
-  if (!fade_out_) alpha = 255 - alpha;
-  graphics.DrawRect({0, 0}, {graphics.config().width, graphics.config().height},
-                    fade_color_ | static_cast<std::uint32_t>(alpha), true);
+  fade_.Draw(graphics);
 }
 
 gam::Screen* SplashScreen::NextScreen() const {

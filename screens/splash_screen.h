@@ -6,6 +6,7 @@
 
 #include "engine/screen.h"
 #include "engine/spritemap.h"
+#include "screens/transitions.h"
 #include "state/game_state.h"
 
 namespace brindlow {
@@ -50,11 +51,8 @@ class SplashScreen : public gam::Screen {
  private:
   GameState game_state_;
   gam::SpriteMap crabs_;
-  double time_ = 0.0;             // seconds since the splash started
-  std::uint32_t fade_color_ = 0;  // 0xRRGGBBAA with the alpha byte left zero
-  bool fade_out_ = false;         // false while fading in
-  double fade_duration_ = 1.0;    // seconds
-  double fade_time_ = 0.0;        // seconds since the current fade began
+  double time_ = 0.0;       // seconds since the splash started
+  Fade fade_{.time = 0.0};  // fading in from black at once
 };
 
 }  // namespace brindlow

@@ -171,6 +171,29 @@ TEST(MenuTest, EveryFormOfEntryRunsItsOwnAction) {
   SDL_Quit();
 }
 
+TEST(MenuTest, ClickRunsTheEntryUnderThePointerWhateverWasSelected) {
+  ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
+  {
+    gam::Audio audio(gam::Audio::Config{});
+    std::vector<std::string> ran;
+    Menu menu({80, 96}, {{0, 0, 16, 16}, "pointer.png"}, gam::Text("font.png", 8, 16));
+    for (const char* label : {"Play", "Tutorial", "Options", "Quit"}) {
+      menu.AddEntry(label, [&ran, label] { ran.push_back(label); });
+    }
+    ASSERT_TRUE(menu.SetSelection(3));           // keys moved down to "Quit"
+    EXPECT_TRUE(menu.Click({100, 130}, audio));  // the mouse rests on "Options"
+    EXPECT_EQ(menu.selection, 2);
+    EXPECT_FALSE(menu.Click({100, 170}, audio));  // below the menu
+    EXPECT_EQ(menu.selection, 2);
+    menu.Activate(audio);
+    EXPECT_EQ(ran, (std::vector<std::string>{"Options", "Options"}));
+
+    Menu empty({80, 96}, {{0, 0, 16, 16}, "pointer.png"}, gam::Text("font.png", 8, 16));
+    empty.Activate(audio);  // nothing to run, nothing to crash
+  }
+  SDL_Quit();
+}
+
 // --- Drawing ------------------------------------------------------------------
 
 class MenuDrawTest : public test::SoftwareRendererTest {

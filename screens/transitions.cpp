@@ -1,0 +1,43 @@
+#include "screens/transitions.h"
+
+#include <algorithm>
+
+#include "engine/tween.h"
+
+namespace brindlow {
+
+void Slide::Start(gam::Graphics::Point start, gam::Graphics::Point end) {
+  from = start;
+  to = end;
+  time = 0.0;
+}
+
+gam::Graphics::Point Slide::Offset() const {
+  const double p = std::clamp(time / kDuration, 0.0, 1.0);
+  const double e = gam::tween::internal::Curve<gam::tween::Interpolation::Quartic>::EaseInOut()(p);
+  return {from.x + gam::RoundHalfAway((to.x - from.x) * e),
+          from.y + gam::RoundHalfAway((to.y - from.y) * e)};
+}
+
+void Fade::Start(bool fade_out) {
+  out = fade_out;
+  time = 0.0;
+}
+
+std::uint8_t Fade::Alpha() const {
+  const double f = time / duration;
+  int alpha = 255;
+  if (f < 0.0) {
+    alpha = 0;
+  } else if (f <= 1.0) {
+    alpha = static_cast<int>(f * 255.0);
+  }
+  return static_cast<std::uint8_t>(out ? alpha : 255 - alpha);
+}
+
+void Fade::Draw(gam::Graphics& graphics) const {
+  graphics.DrawRect({0, 0}, {graphics.config().width, graphics.config().height}, color | Alpha(),
+                    true);
+}
+
+}  // namespace brindlow
