@@ -14,7 +14,7 @@ int Toast::TopAt(double t) {
   }
   if (t < kLeaveTime) return 16;
   // Cubic ease-in from 16 back to -16 over the last second.
-  const double s = (t - kDropTime) - (kLeaveTime - kDropTime);
+  const double s = (t - kDropTime) - 3.3;
   return static_cast<int>(16.0 - 32.0 * s * s * s);
 }
 
