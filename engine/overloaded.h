@@ -10,6 +10,11 @@ struct overloaded : Handlers... {
   using Handlers::operator()...;
 };
 
+// Spelled out because not every C++20 compiler deduces an aggregate's
+// template arguments from its initialisers yet (clang 14 does not).
+template <typename... Handlers>
+overloaded(Handlers...) -> overloaded<Handlers...>;
+
 }  // namespace gam::internal
 
 #endif  // ENGINE_OVERLOADED_H_

@@ -180,7 +180,7 @@ TEST_F(GameTest, SwitchKeepsTheSameTrackStartsAnotherAndSilenceStopsIt) {
   auto* a = new RecordingScreen("a", &log, theme);
   for (auto [from, to] : {std::pair{a, b}, std::pair{b, c}, std::pair{c, d}}) {
     from->LeaveAfter(1);
-    from->next = [to] { return to; };
+    from->next = [next = to] { return next; };
   }
   game.Start(a);
   ASSERT_EQ(Mix_PlayingMusic(), 1);
