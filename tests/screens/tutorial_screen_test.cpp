@@ -4,6 +4,8 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -13,6 +15,7 @@
 
 #include "engine/audio.h"
 #include "engine/input.h"
+#include "engine/sprite.h"
 #include "screens/title_screen.h"
 #include "tests/puzzle/garden_fixtures.h"
 #include "tests/support/software_renderer.h"
@@ -525,6 +528,71 @@ TEST_F(TutorialDrawingTest, WithoutARenderTargetTheBodyIsDrawnStraightOntoTheScr
   graphics().Clear(0x000000FF);
   tutorial.Draw(graphics());
   EXPECT_EQ(TopRow(ReadScreen()), TopRow(reference));
+}
+
+TEST_F(TutorialDrawingTest, TheMarkerBobsDiagonallyOnTheLowerRightOfItsCell) {
+  // Two lessons fed the same frames, one of them pressing A where step 2 wants
+  // the cursor elsewhere: left of the worm's bubble they differ just where
+  // that one draws its marker, for the cell (1, 3).
+  TutorialScreen plain(GameState{}, 1), marked(GameState{}, 1);
+  double time = 0.0;
+  auto frame = [&](double dt, bool press_a) {
+    plain.Update(input_, *audio_, dt);
+    if (press_a) input_.Press(Button::A);
+    marked.Update(input_, *audio_, dt);
+    input_.pressed_.clear();
+    time += dt;
+  };
+  for (int i = 0; i < kSlideFrames; ++i) frame(kFrame, false);
+  for (int press = 0; press < 2; ++press) {  // step 1 passes; step 2 points
+    while (marked.worm().talking_) frame(0.125, false);
+    frame(0.0, true);
+  }
+  ASSERT_TRUE(marked.marker_shown());
+  ASSERT_EQ(marked.marker_cell(), (Point{1, 3}));
+
+  auto marker_box = [&] {
+    graphics().Clear(0x000000FF);
+    plain.Draw(graphics());
+    const std::vector<std::uint32_t> before = ReadScreen();
+    graphics().Clear(0x000000FF);
+    marked.Draw(graphics());
+    const std::vector<std::uint32_t> after = ReadScreen();
+    int left = kWidth, top = kHeight, right = -1, bottom = -1;
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < 112; ++x) {
+        if (before[y * kWidth + x] == after[y * kWidth + x]) continue;
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+      }
+    }
+    return gam::Graphics::Rect{left, top, right - left + 1, bottom - top + 1};
+  };
+  // The marker's own picture, drawn alone.
+  graphics().Clear(0x000000FF);
+  gam::Sprite{{32, 0, 16, 16}, "cursor.png"}.Draw(graphics(), 0, 0);
+  const gam::Graphics::Rect own = LitBox();
+  ASSERT_GT(own.w, 0);
+
+  std::vector<int> bobs;
+  for (int i = 0; i < 16; ++i) {
+    const int d = gam::RoundHalfAway(2.0 * std::sin(5.0 * time));
+    bobs.push_back(d);
+    SCOPED_TRACE(testing::Message() << "at " << time << " s the marker is " << d << " off");
+    // Its tip, top left, is the surest part: lower down the marker may match
+    // the dirt it covers.
+    const gam::Graphics::Rect box = marker_box();
+    EXPECT_EQ(box.x, 60 + d + own.x);
+    EXPECT_EQ(box.y, 140 + d + own.y);
+    EXPECT_LE(box.w, own.w);
+    EXPECT_LE(box.h, own.h);
+    frame(kFrame * 5, false);
+  }
+  // The frames above pass through the whole swing.
+  EXPECT_EQ(*std::min_element(bobs.begin(), bobs.end()), -2);
+  EXPECT_EQ(*std::max_element(bobs.begin(), bobs.end()), 2);
 }
 
 }  // namespace
