@@ -58,6 +58,21 @@ inline bool SameCells(const Garden& a, const Garden& b) {
   return true;
 }
 
+// The key that moves a veggie that way in the direct control mode.
+inline Button KeyFor(Direction d) {
+  switch (d) {
+    case Direction::Left:
+      return Button::Left;
+    case Direction::Right:
+      return Button::Right;
+    case Direction::Up:
+      return Button::Up;
+    case Direction::Down:
+      return Button::Down;
+  }
+  return Button::None;
+}
+
 // A play screen driven headless: SDL's audio on the dummy driver, a temporary
 // preference folder, and input filled by the test one frame at a time.
 class GameScreenTest : public testing::Test {
@@ -127,20 +142,6 @@ class GameScreenTest : public testing::Test {
       Press(screen, KeyFor(d));
     }
     ASSERT_GT(RunUntil(screen, State::LevelSolved, 200), 0);
-  }
-
-  static Button KeyFor(Direction d) {
-    switch (d) {
-      case Direction::Left:
-        return Button::Left;
-      case Direction::Right:
-        return Button::Right;
-      case Direction::Up:
-        return Button::Up;
-      case Direction::Down:
-        return Button::Down;
-    }
-    return Button::None;
   }
 
   ScopedPrefHome prefs_;
