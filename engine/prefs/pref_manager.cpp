@@ -53,40 +53,53 @@ bool ReplaceFile(const std::filesystem::path& path, const std::string& data) {
   return ok;
 }
 
-// The file's bytes when it is an ordinary file of at most `limit` bytes. A
-// pipe or a device in its place reads as unreadable instead of hanging the
-// game or filling its memory: it is not even opened, and should it appear
-// between the check and the open, opening does not block or take a terminal,
-// and the open file is checked again before anything is read.
-std::optional<std::string> ReadSmallFile(const std::filesystem::path& path, std::size_t limit) {
+enum class ReadResult {
+  kWhole,   // The file's bytes, all of them.
+  kAbsent,  // No file, or something that holds no entries: a pipe, a device.
+  kUnread,  // An ordinary file whose bytes could not all be read.
+};
+
+// Reads `path` into `bytes` when it is an ordinary file of at most `limit`
+// bytes. A pipe or a device in its place is not even opened, so it can neither
+// hang the game nor fill its memory; should one appear between the check and
+// the open, opening does not block or take a terminal, and the open file is
+// checked again before anything is read.
+ReadResult ReadSmallFile(const std::filesystem::path& path, std::size_t limit, std::string& bytes) {
   struct stat info {};
-  if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+  if (::stat(path.c_str(), &info) != 0) {
+    return errno == ENOENT || errno == ENOTDIR ? ReadResult::kAbsent : ReadResult::kUnread;
+  }
+  if (!S_ISREG(info.st_mode)) return ReadResult::kAbsent;
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
-  std::optional<std::string> data;
-  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
-    std::string bytes;
+  if (fd < 0) return errno == ENOENT ? ReadResult::kAbsent : ReadResult::kUnread;
+  ReadResult result = ReadResult::kUnread;
+  if (::fstat(fd, &info) != 0) {
+    result = ReadResult::kUnread;
+  } else if (!S_ISREG(info.st_mode)) {
+    result = ReadResult::kAbsent;
+  } else {
     char buffer[4096];
     for (;;) {
       const ssize_t n = ::read(fd, buffer, sizeof buffer);
       if (n < 0 && errno == EINTR) continue;
       if (n < 0 || bytes.size() + static_cast<std::size_t>(n) > limit) break;
       if (n == 0) {
-        data = std::move(bytes);
+        result = ReadResult::kWhole;
         break;
       }
       bytes.append(buffer, static_cast<std::size_t>(n));
     }
   }
   ::close(fd);
-  return data;
+  if (result != ReadResult::kWhole) bytes.clear();
+  return result;
 }
 
 }  // namespace
 
 PrefManager::ScopedPrefs::ScopedPrefs(PrefManager* manager, PrefStore prefs,
-                                      std::string_view filename)
-    : manager(manager), prefs(std::move(prefs)), filename(filename) {}
+                                      std::string_view filename, bool unread_file)
+    : manager(manager), prefs(std::move(prefs)), filename(filename), unread_file(unread_file) {}
 
 PrefManager::ScopedPrefs::~ScopedPrefs() { manager->SavePreferences(*this); }
 
@@ -101,17 +114,27 @@ PrefManager PrefManager::Create(const std::string& org, const std::string& app) 
 
 PrefManager::ScopedPrefs PrefManager::LoadPreferences(std::string_view filename) {
   PrefStore store;
+  bool unread_file = false;
   if (!directory_.empty()) {
-    if (auto text = ReadSmallFile(directory_ / filename, kMaxFileBytes)) {
-      std::istringstream in(std::move(*text));
-      store.Load(in);
+    std::string text;
+    switch (ReadSmallFile(directory_ / filename, kMaxFileBytes, text)) {
+      case ReadResult::kWhole: {
+        std::istringstream in(std::move(text));
+        store.Load(in);
+        break;
+      }
+      case ReadResult::kAbsent:
+        break;
+      case ReadResult::kUnread:
+        unread_file = true;
+        break;
     }
   }
-  return ScopedPrefs(this, std::move(store), filename);
+  return ScopedPrefs(this, std::move(store), filename, unread_file);
 }
 
 bool PrefManager::SavePreferences(const ScopedPrefs& prefs) {
-  if (directory_.empty()) return false;
+  if (directory_.empty() || prefs.unread_file) return false;
   std::ostringstream text;
   prefs.prefs.Save(text);
   if (!text) return false;
@@ -120,7 +143,7 @@ bool PrefManager::SavePreferences(const ScopedPrefs& prefs) {
 
 void PrefManager::DeletePreferences(ScopedPrefs& prefs) {
   prefs.prefs.clear();
-  if (directory_.empty()) return;
+  if (directory_.empty() || prefs.unread_file) return;
   const std::filesystem::path path = directory_ / prefs.filename;
   std::error_code error;
   // A folder that happens to carry the file's name is not ours to remove.

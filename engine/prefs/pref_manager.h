@@ -23,7 +23,8 @@ class PrefManager {
   // of scope, so every load ends in a write. Neither copied nor moved, so the
   // file is written exactly once per load.
   struct ScopedPrefs {
-    ScopedPrefs(PrefManager* manager, PrefStore prefs, std::string_view filename);
+    ScopedPrefs(PrefManager* manager, PrefStore prefs, std::string_view filename,
+                bool unread_file = false);
     ~ScopedPrefs();
     ScopedPrefs(const ScopedPrefs&) = delete;
     ScopedPrefs& operator=(const ScopedPrefs&) = delete;
@@ -31,22 +32,31 @@ class PrefManager {
     PrefManager* manager;  // Not owned; must outlive this object.
     PrefStore prefs;
     std::string_view filename;  // Not owned; callers pass static constants.
+    // An ordinary file was there but could not be read whole (too large,
+    // unreadable, a read error). The store then misses what the file holds,
+    // so neither saves nor the write-back may replace or remove it: the
+    // player's entries stay on disk and this session runs on without them.
+    bool unread_file;
   };
 
   // A manager whose folder could not be found or made loads empty stores and
   // fails every save.
   static PrefManager Create(const std::string& org, const std::string& app);
 
-  // A missing or unreadable file gives an empty store, and so does anything
-  // but an ordinary file of at most kMaxFileBytes.
+  // A missing file gives an empty store, and so does anything but an ordinary
+  // file (a pipe, a device). An ordinary file that cannot be read whole, for
+  // one over kMaxFileBytes or unreadable, gives an empty store marked
+  // `unread_file`.
   ScopedPrefs LoadPreferences(std::string_view filename);
   // Replaces the file as a whole, through a temporary file in the same folder,
   // so a failed or interrupted write leaves the old file as it was. The file
   // keeps its permissions, and one its owner may not write stays unchanged.
-  // Returns false when any step failed.
+  // Returns false when any step failed, and without writing anything when the
+  // load could not read the file whole.
   bool SavePreferences(const ScopedPrefs& prefs);
   // Empties the store and removes the file; the store's write-back at the end
-  // of its scope leaves an empty file behind.
+  // of its scope leaves an empty file behind. A file the load could not read
+  // whole stays as it is.
   void DeletePreferences(ScopedPrefs& prefs);
 
  private:

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
@@ -159,8 +160,8 @@ TEST(PrefManagerTest, SavesKeepTheFilesPermissionsAndLeaveAReadOnlyFileAlone) {
   EXPECT_EQ(FolderEntries(home.PrefFolder()), std::vector<std::string>{"prefs.txt"});
 }
 
-// Each stands where the file should be: a pipe would block the load, a device
-// never ends, and a huge file would be read whole into memory.
+// Each stands where the file should be: a pipe would block the load and a
+// device never ends.
 TEST(PrefManagerTest, OnlyAnOrdinaryFileOfModestSizeIsRead) {
   ScopedPrefHome home;
   const fs::path file = home.PrefFolder() / kFile;
@@ -190,11 +191,6 @@ TEST(PrefManagerTest, OnlyAnOrdinaryFileOfModestSizeIsRead) {
   load_finds_nothing("endless device");
   EXPECT_TRUE(fs::is_character_file("/dev/zero"));
 
-  std::string huge = "a: 1\n";
-  huge += std::string(PrefManager::kMaxFileBytes, 'x');
-  WriteFile(file, huge);
-  load_finds_nothing("huge file");
-
   // Up to the limit the file reads as usual, to its last line.
   std::string largest(PrefManager::kMaxFileBytes - 5, '#');
   largest += "\nb: 2";
@@ -203,6 +199,44 @@ TEST(PrefManagerTest, OnlyAnOrdinaryFileOfModestSizeIsRead) {
   auto scoped = manager.LoadPreferences(kFile);
   EXPECT_EQ(scoped.prefs.size(), 1u);
   EXPECT_EQ(scoped.prefs.at("b"), PrefValue(2));
+}
+
+// The player's entries are in such a file even though this session cannot
+// read them, so nothing may replace, empty or remove it.
+TEST(PrefManagerTest, AFileThatCannotBeReadWholeStaysAsItIs) {
+  struct Case {
+    const char* what;
+    std::size_t long_line;  // Bytes of one long line after the entries.
+    fs::perms perms;
+  };
+  const std::string entries = "controls: 1\nmusic: 3\n";
+  const fs::perms usual = fs::perms::owner_read | fs::perms::owner_write;
+  const Case cases[] = {
+      {"one byte over the limit", PrefManager::kMaxFileBytes - entries.size() + 1, usual},
+      {"far over the limit", 3 * PrefManager::kMaxFileBytes, usual},
+      {"unreadable", 10, fs::perms::owner_write},
+  };
+  for (const Case& c : cases) {
+    if (c.perms == fs::perms::owner_write && geteuid() == 0) continue;  // Root reads anything.
+    ScopedPrefHome home;
+    const fs::path file = home.PrefFolder() / kFile;
+    const std::string content = entries + std::string(c.long_line, 'x');
+    WriteFile(file, content);
+    fs::permissions(file, c.perms);
+    PrefManager manager = GameFolder();
+    {
+      auto scoped = manager.LoadPreferences(kFile);
+      EXPECT_TRUE(scoped.unread_file) << c.what;
+      EXPECT_TRUE(scoped.prefs.empty()) << c.what;
+      scoped.prefs["music"] = 9;
+      EXPECT_FALSE(manager.SavePreferences(scoped)) << c.what;
+      manager.DeletePreferences(scoped);
+      scoped.prefs["music"] = 8;
+    }
+    fs::permissions(file, usual);
+    EXPECT_TRUE(ReadFile(file) == content) << c.what;
+    EXPECT_EQ(FolderEntries(home.PrefFolder()), std::vector<std::string>{"prefs.txt"}) << c.what;
+  }
 }
 
 // Simulates a full disk: writes past a small size limit fail with EFBIG.
