@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
+#include <ctime>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -15,7 +17,42 @@
 namespace gam::prefs {
 namespace {
 
+// Past the file-size limit (`ulimit -f`) a write raises SIGXFSZ, which ends
+// the process unless the signal is ignored or blocked. Blocked, the write fails
+// with EFBIG instead, like any failed save; the signal it left pending is taken
+// back before the thread's old mask returns.
+class BlockFileSizeSignal {
+ public:
+  BlockFileSizeSignal() {
+    sigemptyset(&signal_);
+    sigaddset(&signal_, SIGXFSZ);
+    pthread_sigmask(SIG_BLOCK, &signal_, &old_mask_);
+    was_pending_ = Pending();
+  }
+  ~BlockFileSizeSignal() {
+    if (!was_pending_ && Pending()) {
+      const timespec no_wait{};
+      while (sigtimedwait(&signal_, nullptr, &no_wait) < 0 && errno == EINTR) {
+      }
+    }
+    pthread_sigmask(SIG_SETMASK, &old_mask_, nullptr);
+  }
+  BlockFileSizeSignal(const BlockFileSizeSignal&) = delete;
+  BlockFileSizeSignal& operator=(const BlockFileSizeSignal&) = delete;
+
+ private:
+  static bool Pending() {
+    sigset_t pending;
+    return sigpending(&pending) == 0 && sigismember(&pending, SIGXFSZ) == 1;
+  }
+
+  sigset_t signal_{};
+  sigset_t old_mask_{};
+  bool was_pending_ = false;
+};
+
 bool WriteAll(int fd, const std::string& data) {
+  const BlockFileSizeSignal block;
   std::size_t written = 0;
   while (written < data.size()) {
     const ssize_t n = ::write(fd, data.data() + written, data.size() - written);

@@ -239,12 +239,14 @@ TEST(PrefManagerTest, AFileThatCannotBeReadWholeStaysAsItIs) {
   }
 }
 
-// Simulates a full disk: writes past a small size limit fail with EFBIG.
+// A file-size limit, as `ulimit -f` sets. SIGXFSZ keeps its default action,
+// which ends the process, so a save that lets the signal through fails the
+// test program as a whole.
 class ScopedFileSizeLimit {
  public:
   explicit ScopedFileSizeLimit(rlim_t bytes) {
     getrlimit(RLIMIT_FSIZE, &old_);
-    old_handler_ = std::signal(SIGXFSZ, SIG_IGN);
+    old_handler_ = std::signal(SIGXFSZ, SIG_DFL);
     rlimit limit = old_;
     limit.rlim_cur = bytes;
     setrlimit(RLIMIT_FSIZE, &limit);
@@ -259,24 +261,30 @@ class ScopedFileSizeLimit {
   void (*old_handler_)(int) = nullptr;
 };
 
-TEST(PrefManagerTest, AFailedWriteKeepsTheOldFileWhole) {
-  ScopedPrefHome home;
-  const std::string old_content = "controls: 1\nmusic: 3\n";
-  WriteFile(home.PrefFolder() / kFile, old_content);
-  PrefManager manager = GameFolder();
-  {
-    ScopedFileSizeLimit limit(64);
-    auto scoped = manager.LoadPreferences(kFile);
-    scoped.prefs["long"] = std::string(4096, 'x');
-    EXPECT_FALSE(manager.SavePreferences(scoped));
-    // The write-back at the end of the scope fails the same way.
+TEST(PrefManagerTest, AWriteOverTheFileSizeLimitFailsAndKeepsTheOldFileWhole) {
+  // 0: not a byte may be written; 64: the write stops part way.
+  for (const rlim_t bytes : {rlim_t{0}, rlim_t{64}}) {
+    ScopedPrefHome home;
+    const std::string old_content = "controls: 1\nmusic: 3\n";
+    WriteFile(home.PrefFolder() / kFile, old_content);
+    PrefManager manager = GameFolder();
+    {
+      ScopedFileSizeLimit limit(bytes);
+      auto scoped = manager.LoadPreferences(kFile);
+      scoped.prefs["long"] = std::string(4096, 'x');
+      EXPECT_FALSE(manager.SavePreferences(scoped)) << bytes;
+      // The write-back at the end of the scope fails the same way.
+    }
+    EXPECT_EQ(ReadFile(home.PrefFolder() / kFile), old_content) << bytes;
+    EXPECT_EQ(FolderEntries(home.PrefFolder()), std::vector<std::string>{"prefs.txt"}) << bytes;
+    // The signal is neither left blocked nor pending for later.
+    sigset_t mask;
+    sigset_t pending;
+    ASSERT_EQ(pthread_sigmask(SIG_BLOCK, nullptr, &mask), 0);
+    ASSERT_EQ(sigpending(&pending), 0);
+    EXPECT_EQ(sigismember(&mask, SIGXFSZ), 0);
+    EXPECT_EQ(sigismember(&pending, SIGXFSZ), 0);
   }
-  PrefStore written;
-  std::istringstream in(ReadFile(home.PrefFolder() / kFile));
-  written.Load(in);
-  EXPECT_EQ(written.size(), 2u);
-  EXPECT_EQ(written.at("music"), PrefValue(3));
-  EXPECT_EQ(FolderEntries(home.PrefFolder()), std::vector<std::string>{"prefs.txt"});
 }
 
 TEST(PrefManagerTest, AnUnusableFolderGivesEmptyStoresAndFailedSaves) {
