@@ -90,6 +90,30 @@ bool ReplaceFile(const std::filesystem::path& path, const std::string& data) {
   return ok;
 }
 
+// Where a preference file's content lives: at the end of its symbolic links
+// (as configuration managers keep them), so saves reach the link's target and
+// the link stays. Only an ordinary file, or a target not there yet, is taken;
+// a link to anything else (a device, a pipe, a folder), a loop or a chain too
+// long gives `path` itself, so that nothing outside the preference folder
+// other than a player's file is ever replaced or removed.
+std::filesystem::path FileBehind(const std::filesystem::path& path) {
+  namespace fs = std::filesystem;
+  constexpr int kMaxLinks = 40;  // As many as the kernel follows.
+  fs::path target = path;
+  for (int links = 0; links <= kMaxLinks; ++links) {
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(target, error);
+    if (status.type() == fs::file_type::not_found) return target;
+    if (error) return path;
+    if (status.type() == fs::file_type::regular) return target;
+    if (status.type() != fs::file_type::symlink) return path;
+    const fs::path next = fs::read_symlink(target, error);
+    if (error) return path;
+    target = target.parent_path() / next;  // An absolute `next` replaces the whole.
+  }
+  return path;
+}
+
 enum class ReadResult {
   kWhole,   // The file's bytes, all of them.
   kAbsent,  // No file, or something that holds no entries: a pipe, a device.
@@ -175,13 +199,13 @@ bool PrefManager::SavePreferences(const ScopedPrefs& prefs) {
   std::ostringstream text;
   prefs.prefs.Save(text);
   if (!text) return false;
-  return ReplaceFile(directory_ / prefs.filename, text.str());
+  return ReplaceFile(FileBehind(directory_ / prefs.filename), text.str());
 }
 
 void PrefManager::DeletePreferences(ScopedPrefs& prefs) {
   prefs.prefs.clear();
   if (directory_.empty() || prefs.unread_file) return;
-  const std::filesystem::path path = directory_ / prefs.filename;
+  const std::filesystem::path path = FileBehind(directory_ / prefs.filename);
   std::error_code error;
   // A folder that happens to carry the file's name is not ours to remove.
   if (std::filesystem::is_directory(std::filesystem::symlink_status(path, error))) return;

@@ -160,6 +160,48 @@ TEST(PrefManagerTest, SavesKeepTheFilesPermissionsAndLeaveAReadOnlyFileAlone) {
   EXPECT_EQ(FolderEntries(home.PrefFolder()), std::vector<std::string>{"prefs.txt"});
 }
 
+// Configuration managers keep the file elsewhere and link it into place.
+TEST(PrefManagerTest, SavesGoThroughALinkToItsTargetAndKeepTheLink) {
+  struct Case {
+    const char* what;
+    bool relative;       // The link names its target relative to its folder.
+    bool target_exists;  // A link may come before its target.
+  };
+  for (const Case& c : {Case{"absolute", false, true}, Case{"relative", true, true},
+                        Case{"dangling", false, false}}) {
+    ScopedPrefHome home;
+    const fs::path link = home.PrefFolder() / kFile;
+    const fs::path target = home.root() / "dotfiles" / "brindlow-prefs.txt";
+    fs::create_directories(home.PrefFolder());
+    fs::create_directories(target.parent_path());
+    if (c.target_exists) WriteFile(target, "music: 3\n");
+    fs::create_symlink(c.relative ? fs::path("../../dotfiles/brindlow-prefs.txt") : target, link);
+    PrefManager manager = GameFolder();
+    {
+      auto scoped = manager.LoadPreferences(kFile);
+      EXPECT_EQ(scoped.prefs.size(), c.target_exists ? 1u : 0u) << c.what;
+      scoped.prefs["music"] = 7;
+      EXPECT_TRUE(manager.SavePreferences(scoped)) << c.what;
+      EXPECT_EQ(ReadFile(target), "music: 7\n") << c.what;
+      scoped.prefs["music"] = 5;
+    }
+    EXPECT_TRUE(fs::is_symlink(link)) << c.what;
+    EXPECT_EQ(ReadFile(target), "music: 5\n") << c.what;
+    // The temporary file went beside the target and is gone.
+    EXPECT_EQ(FolderEntries(target.parent_path()), std::vector<std::string>{"brindlow-prefs.txt"})
+        << c.what;
+    EXPECT_EQ(FolderEntries(home.PrefFolder()), std::vector<std::string>{"prefs.txt"}) << c.what;
+
+    // A delete empties what the link leads to and leaves the link.
+    {
+      auto scoped = manager.LoadPreferences(kFile);
+      manager.DeletePreferences(scoped);
+    }
+    EXPECT_TRUE(fs::is_symlink(link)) << c.what;
+    EXPECT_EQ(ReadFile(target), "") << c.what;
+  }
+}
+
 // Each stands where the file should be: a pipe would block the load and a
 // device never ends.
 TEST(PrefManagerTest, OnlyAnOrdinaryFileOfModestSizeIsRead) {
