@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <ctime>
 #include <optional>
 #include <sstream>
@@ -166,6 +167,13 @@ PrefManager::ScopedPrefs::~ScopedPrefs() { manager->SavePreferences(*this); }
 
 PrefManager PrefManager::Create(const std::string& org, const std::string& app) {
   PrefManager manager;
+  // By the XDG base directory rules a relative XDG_DATA_HOME, or an empty one,
+  // is invalid and counts as unset: $HOME/.local/share. SDL takes the value as
+  // given, which would put the files at the filesystem root or under whatever
+  // folder the game was started from, so such a value is dropped first.
+  if (const char* data_home = std::getenv("XDG_DATA_HOME"); data_home && data_home[0] != '/') {
+    ::unsetenv("XDG_DATA_HOME");
+  }
   if (char* path = SDL_GetPrefPath(org.c_str(), app.c_str())) {
     manager.directory_ = path;
     SDL_free(path);

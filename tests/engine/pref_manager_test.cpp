@@ -8,6 +8,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -354,6 +355,56 @@ TEST(PrefManagerTest, AnUnusableFolderGivesEmptyStoresAndFailedSaves) {
   } else {
     unsetenv("XDG_DATA_HOME");
   }
+}
+
+// Sets an environment variable, or unsets it for a null value, for the
+// object's lifetime.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    if (value) {
+      setenv(name, value, 1);
+    } else {
+      unsetenv(name);
+    }
+  }
+  ~ScopedEnv() {
+    if (old_) {
+      setenv(name_, old_->c_str(), 1);
+    } else {
+      unsetenv(name_);
+    }
+  }
+  ScopedEnv(const ScopedEnv&) = delete;
+  ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+// An empty or relative XDG_DATA_HOME counts as unset: the files go under
+// $HOME/.local/share, never at the root or under the current folder.
+TEST(PrefManagerTest, AnEmptyOrRelativeDataHomeCountsAsUnset) {
+  for (const char* data_home : {"", "relative/data", "."}) {
+    TempDir home;
+    TempDir start;  // The folder the game was started from.
+    const fs::path old_folder = fs::current_path();
+    fs::current_path(start.path());
+    {
+      ScopedEnv home_env("HOME", home.path().c_str());
+      ScopedEnv data_env("XDG_DATA_HOME", data_home);
+      PrefManager manager = GameFolder();
+      auto scoped = manager.LoadPreferences(kFile);
+      scoped.prefs["a"] = 1;
+    }
+    fs::current_path(old_folder);
+    EXPECT_EQ(ReadFile(home.path() / ".local/share/hollowfenworks/brindlow" / kFile), "a: 1\n")
+        << '"' << data_home << '"';
+    EXPECT_TRUE(fs::is_empty(start.path())) << '"' << data_home << '"';
+  }
+  EXPECT_FALSE(fs::exists("/hollowfenworks"));
 }
 
 TEST(PrefManagerTest, EachCreateFollowsTheCurrentPreferenceHome) {
