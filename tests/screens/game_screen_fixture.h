@@ -73,6 +73,13 @@ inline Button KeyFor(Direction d) {
   return Button::None;
 }
 
+// The moves that solve a board, from the puzzle's solver.
+inline std::vector<Direction> SolutionFor(const Garden& garden) {
+  Solver solver(garden, Solver::kDefaultTuning);
+  solver.Solve();
+  return solver.Solution();
+}
+
 // A play screen driven headless: SDL's audio on the dummy driver, a temporary
 // preference folder, and input filled by the test one frame at a time.
 class GameScreenTest : public testing::Test {
@@ -122,13 +129,6 @@ class GameScreenTest : public testing::Test {
       if (screen.state() == state) return frame;
     }
     return -1;
-  }
-
-  // The moves that solve the current board, from the puzzle's solver.
-  static std::vector<Direction> SolutionFor(const Garden& garden) {
-    Solver solver(garden, Solver::kDefaultTuning);
-    solver.Solve();
-    return solver.Solution();
   }
 
   // Plays the current board to LevelSolved with the direction keys of the
