@@ -13,14 +13,24 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "tests/content/audio_measures.h"
 #include "tests/support/temp_dir.h"
+#include "tools/soundgen/note_name.h"
+#include "tools/soundgen/song.h"
+#include "tools/soundgen/source_text.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using brindlow::test::BandShare;
+using brindlow::test::EffectLoudness;
+using brindlow::test::IntegratedLoudness;
+using brindlow::test::PowerSpectrum;
 
 constexpr int kRate = 22050;
 
@@ -125,9 +135,8 @@ constexpr double kMaxPeak = 0.97;
 // A faded end: the first and last frames within 1% of full scale.
 constexpr double kMaxEdge = 0.01;
 
-TEST_F(SoundContentTest, SamplesAreShortCleanAndEquallyLoud) {
+TEST_F(SoundContentTest, SamplesAreShortAndClean) {
   std::printf("%-12s %8s %8s %10s\n", "sample", "seconds", "peak dB", "loud50 dB");
-  std::vector<double> loudness;
   for (const SampleCase& c : kSamples) {
     SCOPED_TRACE(c.name);
     const Decoded d = Decode(c.name);
@@ -136,14 +145,73 @@ TEST_F(SoundContentTest, SamplesAreShortCleanAndEquallyLoud) {
     EXPECT_LT(Peak(d), kMaxPeak);
     EXPECT_LT(EdgeLevel(d, false), kMaxEdge);
     EXPECT_LT(EdgeLevel(d, true), kMaxEdge);
-    loudness.push_back(ToDecibels(LoudestWindowRms(d)));
     std::printf("%-12s %8.3f %8.1f %10.1f\n", c.name, d.Seconds(), ToDecibels(Peak(d)),
-                loudness.back());
-    EXPECT_GT(loudness.back(), -22.0) << "too quiet beside the others";
-    EXPECT_LT(loudness.back(), -11.0) << "too loud beside the others";
+                ToDecibels(LoudestWindowRms(d)));
   }
-  const auto [quietest, loudest] = std::minmax_element(loudness.begin(), loudness.end());
-  EXPECT_LT(*loudest - *quietest, 6.0);
+}
+
+// Loudness as heard (K-weighted, in LUFS) rather than as stored: at equal
+// volume settings every effect stands 3 to 6 LU above the music, the worm's
+// blips included so they carry over the title tune, and the songs match one
+// another so no level of the game is louder than the next.
+TEST_F(SoundContentTest, EffectsStandAboveTheMusicAndSongsMatch) {
+  std::vector<double> music;
+  for (const char* name : kPlaySongs) music.push_back(IntegratedLoudness(Decode(name).samples));
+  for (const char* name : kLoopingTracks) {
+    music.push_back(IntegratedLoudness(Decode(name).samples));
+  }
+  double mean_music = 0;
+  for (double l : music) mean_music += l / static_cast<double>(music.size());
+  const auto [quietest, loudest] = std::minmax_element(music.begin(), music.end());
+  std::printf("music %.1f LUFS on average, %.1f to %.1f\n", mean_music, *quietest, *loudest);
+  EXPECT_LT(*loudest - *quietest, 2.0) << "songs differ in loudness";
+  for (const SampleCase& c : kSamples) {
+    const double lufs = EffectLoudness(Decode(c.name).samples);
+    std::printf("%-12s %6.1f LUFS, %+5.1f LU over the music\n", c.name, lufs, lufs - mean_music);
+    EXPECT_GE(lufs - mean_music, 3.0) << c.name << " is lost under the music";
+    EXPECT_LE(lufs - mean_music, 6.0) << c.name << " jumps out over the music";
+  }
+}
+
+// Laptop, TV and phone speakers give little below 250 Hz: the knock heard on
+// every refused move needs most of its body above that.
+TEST_F(SoundContentTest, BumpKnocksAboveWhatSmallSpeakersDrop) {
+  const double above = BandShare(PowerSpectrum(Decode("bump.wav").samples), 250.0, 11025.0);
+  std::printf("bump.wav: %.0f%% of its energy above 250 Hz\n", 100 * above);
+  EXPECT_GE(above, 0.5);
+}
+
+// A song whose energy sits mostly under 120 Hz comes out of small speakers as
+// a thin tune over nothing.
+TEST_F(SoundContentTest, NoSongLeansOnItsBass) {
+  std::vector<const char*> tracks(std::begin(kPlaySongs), std::end(kPlaySongs));
+  tracks.insert(tracks.end(), std::begin(kLoopingTracks), std::end(kLoopingTracks));
+  for (const char* name : tracks) {
+    const double bass = BandShare(PowerSpectrum(Decode(name).samples), 0.0, 120.0);
+    std::printf("%-22s %3.0f%% below 120 Hz\n", name, 100 * bass);
+    EXPECT_LE(bass, 0.6) << name;
+  }
+}
+
+// A veggie slides for 0.1 s: the rush of air must be loudest while it moves.
+TEST_F(SoundContentTest, WooshPeaksWithinTheSlide) {
+  for (int i = 0; i <= 6; ++i) {
+    const std::string name = "woosh" + std::to_string(i) + ".wav";
+    const Decoded d = Decode(name);
+    const size_t window = kRate / 100;
+    size_t loudest = 0;
+    double best = -1;
+    for (size_t first = 0; first + window <= d.Frames(); first += window / 2) {
+      const double rms = Rms(d, first, window);
+      if (rms > best) {
+        best = rms;
+        loudest = first + window / 2;
+      }
+    }
+    const double seconds = static_cast<double>(loudest) / kRate;
+    std::printf("%s peaks at %.0f ms\n", name.c_str(), 1000 * seconds);
+    EXPECT_LT(seconds, 0.1) << name;
+  }
 }
 
 TEST_F(SoundContentTest, EveryTrackLoadsAsMusic) {
@@ -161,8 +229,8 @@ TEST_F(SoundContentTest, EveryTrackLoadsAsMusic) {
 }
 
 // Each play song runs once before the next is drawn, so it must start and end
-// in silence and last long enough not to churn.
-TEST_F(SoundContentTest, PlaySongsRunOneToTwoMinutesAndFadeAtTheEnds) {
+// in silence and last long enough that a player does not know it by heart.
+TEST_F(SoundContentTest, PlaySongsRunTwoToThreeMinutesAndFadeAtTheEnds) {
   std::printf("%-22s %8s %8s %8s\n", "song", "seconds", "peak dB", "rms dB");
   for (const char* name : kPlaySongs) {
     SCOPED_TRACE(name);
@@ -170,12 +238,59 @@ TEST_F(SoundContentTest, PlaySongsRunOneToTwoMinutesAndFadeAtTheEnds) {
     ASSERT_GT(d.Frames(), 0u);
     const double rms = ToDecibels(Rms(d, 0, d.Frames()));
     std::printf("%-22s %8.2f %8.1f %8.1f\n", name, d.Seconds(), ToDecibels(Peak(d)), rms);
-    EXPECT_GE(d.Seconds(), 60.0);
-    EXPECT_LE(d.Seconds(), 120.0);
+    EXPECT_GE(d.Seconds(), 120.0);
+    EXPECT_LE(d.Seconds(), 180.0);
     EXPECT_LT(Peak(d), kMaxPeak);
     EXPECT_LT(EdgeLevel(d, false), kMaxEdge);
     EXPECT_LT(EdgeLevel(d, true), kMaxEdge);
-    EXPECT_NEAR(rms, -17.0, 2.0) << "music level differs from the other songs";
+  }
+}
+
+// What the melodic voices play in each bar of a song, as read by the tool: a
+// bar is "repeated" when every voice plays what it played in an earlier bar,
+// a transposed copy included, since a listener hears that as the same tune.
+std::vector<std::string> BarsOf(const brindlow::soundgen::Song& song) {
+  const size_t bar = static_cast<size_t>(song.steps_per_beat * song.beats_per_bar);
+  std::vector<std::string> bars;
+  for (const brindlow::soundgen::PlayEntry& entry : song.order) {
+    const brindlow::soundgen::Section& section = song.sections[entry.section];
+    for (size_t first = 0; first < section.steps; first += bar) {
+      std::string text;
+      for (const brindlow::soundgen::Instrument& voice : song.instruments) {
+        text += voice.name + ":";
+        const bool muted =
+            std::find(entry.muted.begin(), entry.muted.end(), voice.name) != entry.muted.end();
+        auto row = std::find_if(section.rows.begin(), section.rows.end(),
+                                [&](const auto& r) { return r.first == voice.name; });
+        for (size_t step = first; step < first + bar; ++step) {
+          text += (muted || row == section.rows.end()) ? std::string(".")
+                                                       : row->second[step % row->second.size()];
+          text += ' ';
+        }
+      }
+      bars.push_back(text);
+    }
+  }
+  return bars;
+}
+
+// Ten songs, each heard many times over a run: each lasts two to three
+// minutes (checked on the rendered file above) and most of its bars are new,
+// through a third section and varied repeats rather than the same bars again.
+TEST(SongSourceTest, PlaySongsMostlyAvoidRepeatingBars) {
+  for (const char* file : kPlaySongs) {
+    const std::string name = std::string(file).substr(0, std::string(file).find('.'));
+    SCOPED_TRACE(name);
+    const brindlow::soundgen::Song song = brindlow::soundgen::ParseSong(
+        brindlow::soundgen::ReadSourceLines(fs::path(SOUND_MUSIC_DIR) / (name + ".txt")));
+    const std::vector<std::string> bars = BarsOf(song);
+    std::set<std::string> heard;
+    size_t repeated = 0;
+    for (const std::string& bar : bars) repeated += !heard.insert(bar).second;
+    const double share = static_cast<double>(repeated) / static_cast<double>(bars.size());
+    std::printf("%-20s %3zu bars, %2.0f%% repeat an earlier bar\n", name.c_str(), bars.size(),
+                100 * share);
+    EXPECT_LE(share, 0.3);
   }
 }
 
@@ -209,7 +324,6 @@ TEST_F(SoundContentTest, LoopingTracksJoinWithoutASeam) {
     EXPECT_GT(before, rms - 15.0);
     EXPECT_GT(after, rms - 15.0);
     EXPECT_LT(Peak(d), kMaxPeak);
-    EXPECT_NEAR(rms, -17.0, 2.0);
   }
 }
 

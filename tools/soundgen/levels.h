@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "tools/soundgen/dsp.h"
 
 namespace brindlow::soundgen {
@@ -10,6 +12,14 @@ double Rms(const Buffer& samples);
 // The highest RMS of any window of `window` seconds: the level a listener
 // hears for a short sound, which the whole-file RMS understates.
 double LoudestWindowRms(const Buffer& samples, double window);
+
+// Loudness as heard, in LUFS: the signal K-weighted (a high shelf for the
+// head, a high pass for what the ear barely hears) as loudness meters do.
+// `channels` holds each channel of the same length.
+// A short sound's loudness is its loudest 100 ms; a song's is the mean of its
+// 400 ms blocks with silence and passages 10 LU under the mean left out.
+double ShortLoudness(const std::vector<const Buffer*>& channels);
+double IntegratedLoudness(const std::vector<const Buffer*>& channels);
 
 double DecibelsToGain(double decibels);
 

@@ -1,10 +1,13 @@
 // soundgen ASSETS OUT: renders every ASSETS/sounds/NAME.txt to OUT/NAME.wav and
 // every ASSETS/music/NAME.txt to OUT/NAME.ogg.
+// soundgen SOURCE.txt OUT.wav|OUT.ogg: renders one file, as the build does, so
+// that the files render in parallel and a change re-renders only its own.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -42,26 +45,40 @@ std::vector<fs::path> SourcesIn(const fs::path& folder) {
   return sources;
 }
 
+void RenderOne(const fs::path& source, const fs::path& out) {
+  // The seed follows the output's name, so both ways of running give the same bytes.
+  const std::string name = out.stem().string();
+  if (out.extension() == ".wav") {
+    WriteWav(out, RenderSoundEffect(ParseSoundEffect(ReadSourceLines(source)), SeedFor(name)));
+  } else if (out.extension() == ".ogg") {
+    WriteOgg(out, RenderSong(ParseSong(ReadSourceLines(source)), SeedFor(name)).samples);
+  } else {
+    throw std::runtime_error(out.string() + ": the output must be .wav or .ogg");
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 3) {
-    std::fprintf(stderr, "usage: %s ASSETS_DIR OUT_DIR\n", argv[0]);
+    std::fprintf(stderr, "usage: %s ASSETS_DIR OUT_DIR | %s SOURCE.txt OUT.wav|OUT.ogg\n", argv[0],
+                 argv[0]);
     return 2;
   }
   const fs::path assets = argv[1];
   const fs::path out = argv[2];
   try {
+    if (assets.extension() == ".txt") {
+      if (out.has_parent_path()) fs::create_directories(out.parent_path());
+      RenderOne(assets, out);
+      return 0;
+    }
     fs::create_directories(out);
     for (const fs::path& source : SourcesIn(assets / "sounds")) {
-      const std::string name = source.stem().string();
-      const SoundEffect effect = ParseSoundEffect(ReadSourceLines(source));
-      WriteWav(out / (name + ".wav"), RenderSoundEffect(effect, SeedFor(name)));
+      RenderOne(source, out / (source.stem().string() + ".wav"));
     }
     for (const fs::path& source : SourcesIn(assets / "music")) {
-      const std::string name = source.stem().string();
-      const Song song = ParseSong(ReadSourceLines(source));
-      WriteOgg(out / (name + ".ogg"), RenderSong(song, SeedFor(name)).samples);
+      RenderOne(source, out / (source.stem().string() + ".ogg"));
     }
   } catch (const std::exception& error) {
     std::fprintf(stderr, "soundgen: %s\n", error.what());

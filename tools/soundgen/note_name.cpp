@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <string>
 
 namespace brindlow::soundgen {
 
@@ -20,6 +21,12 @@ std::optional<int> ParseNoteName(const std::string& text) {
   if (i + 1 != text.size() || text[i] < '0' || text[i] > '8') return std::nullopt;
   const int octave = text[i] - '0';
   return (octave + 1) * 12 + semitone;
+}
+
+std::string NoteNameOf(int midi_note) {
+  static constexpr const char* kNames[] = {"C",  "C#", "D",  "D#", "E",  "F",
+                                           "F#", "G",  "G#", "A",  "A#", "B"};
+  return kNames[midi_note % 12] + std::to_string(midi_note / 12 - 1);
 }
 
 double NoteFrequency(double midi_note) { return 440.0 * std::pow(2.0, (midi_note - 69.0) / 12.0); }

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <tuple>
 
+#include "tools/soundgen/variation.h"
+
 namespace brindlow::soundgen {
 
 namespace {
@@ -37,7 +39,7 @@ bool KnownVoice(const Song& song, const std::string& name) {
                      [&](const Instrument& in) { return in.name == name; });
 }
 
-PlayEntry ParsePlayEntry(const Song& song, const SourceLine& line, std::string word) {
+PlayEntry ParsePlayEntry(Song& song, const SourceLine& line, std::string word) {
   PlayEntry entry;
   for (size_t bang = word.rfind('!'); bang != std::string::npos; bang = word.rfind('!')) {
     const std::string voice = word.substr(bang + 1);
@@ -50,9 +52,32 @@ PlayEntry ParsePlayEntry(const Song& song, const SourceLine& line, std::string w
   if (sign != std::string::npos) {
     entry.transpose = static_cast<int>(ParseNumber(line, word.substr(sign)));
   }
-  auto it = std::find_if(song.sections.begin(), song.sections.end(),
-                         [&](const Section& s) { return s.name == name; });
-  if (it == song.sections.end()) Fail(line, "no section named " + name);
+  auto find = [&](const std::string& wanted) {
+    return std::find_if(song.sections.begin(), song.sections.end(),
+                        [&](const Section& s) { return s.name == wanted; });
+  };
+  auto it = find(name);
+  if (it == song.sections.end()) {
+    // "A~2": the second varied repeat of section A, made once and reused.
+    const size_t tilde = name.find('~');
+    if (tilde == std::string::npos) Fail(line, "no section named " + name);
+    auto plain = find(name.substr(0, tilde));
+    if (plain == song.sections.end()) Fail(line, "no section named " + name.substr(0, tilde));
+    const double variant = ParseNumber(line, name.substr(tilde + 1));
+    if (variant < 1 || variant != static_cast<int>(variant)) Fail(line, "a variant is 1, 2, ...");
+    if (song.instruments.empty()) Fail(line, "a varied repeat needs a melody voice");
+    Section varied = *plain;
+    varied.name = name;
+    const std::string& melody = song.instruments.front().name;
+    for (auto& [voice, tokens] : varied.rows) {
+      if (voice == melody) {
+        tokens = VaryMelody(tokens, static_cast<size_t>(song.steps_per_beat * song.beats_per_bar),
+                            static_cast<uint32_t>(variant));
+      }
+    }
+    song.sections.push_back(varied);
+    it = song.sections.end() - 1;
+  }
   entry.section = static_cast<size_t>(it - song.sections.begin());
   return entry;
 }

@@ -72,7 +72,9 @@ struct Song {
 // Lines: "tempo", "steps", "swing", "loop yes|no", "level", "tail",
 // "echo beats=.. feedback=..", "voice NAME key=value...", "drums key=value...",
 // "meter BEATS", "section NAME" ... "end", and "play" lines with the order:
-// "A", "B+2" (two semitones up), "A!lead" (without the lead voice). Section
+// "A", "B+2" (two semitones up), "A!lead" (without the lead voice), "A~1"
+// (a varied repeat of A: its melody, the first voice, gets small changes;
+// "A~2" is a different variation). Section
 // rows are whole bars, split by "|", and a short row must repeat evenly.
 Song ParseSong(const std::vector<SourceLine>& lines);
 

@@ -243,8 +243,12 @@ class SongRenderer {
       out.samples[2 * i] = left_[i];
       out.samples[2 * i + 1] = right_[i];
     }
-    const double rms = Rms(out.samples);
-    if (rms > 0.0) Scale(out.samples, DecibelsToGain(kMusicLevelDb + song_.level) / rms);
+    left_.resize(frames);
+    right_.resize(frames);
+    const double loudness = IntegratedLoudness({&left_, &right_});
+    if (loudness > -100.0) {
+      Scale(out.samples, DecibelsToGain(kMusicLoudness + song_.level - loudness));
+    }
     SoftLimit(out.samples, 0.6, 0.85);
     if (!song_.loop) {
       // Stereo frames: fade both channels alike.

@@ -119,8 +119,9 @@ Buffer RenderSoundEffect(const SoundEffect& effect, uint32_t seed) {
   for (size_t i = 0; i < effect.layers.size(); ++i) {
     RenderLayer(effect.layers[i], seed + static_cast<uint32_t>(i) * 7919u, out);
   }
-  const double loudness = LoudestWindowRms(out, 0.05);
-  if (loudness > 0.0) Scale(out, DecibelsToGain(kEffectLevelDb + effect.level) / loudness);
+  // Measured as the game plays it: the same on both speakers.
+  const double loudness = ShortLoudness({&out, &out});
+  if (loudness > -100.0) Scale(out, DecibelsToGain(kEffectLoudness + effect.level - loudness));
   SoftLimit(out, 0.7, 0.9);
   FadeEnds(out, 0.002, 0.01);
   return out;

@@ -40,11 +40,13 @@ struct SoundEffect {
 // expand to one layer per note ("notes=C5,E5,G5 step=0.08" plus layer keys).
 SoundEffect ParseSoundEffect(const std::vector<SourceLine>& lines);
 
-// Mixes the layers, brings the loudest 50 ms to the house level plus the
-// effect's own level, keeps peaks under full scale and fades both ends.
+// Mixes the layers, brings the loudness of the loudest 100 ms to the house
+// level plus the effect's own level, keeps peaks under full scale and fades
+// both ends.
 Buffer RenderSoundEffect(const SoundEffect& effect, uint32_t seed);
 
-// The loudness every sample is brought to: the RMS of its loudest 50 ms.
-inline constexpr double kEffectLevelDb = -15.0;
+// The loudness, in LUFS, every sample is brought to: 4.5 LU above the music,
+// so effects carry over a song at equal volume settings without jumping out.
+inline constexpr double kEffectLoudness = -11.5;
 
 }  // namespace brindlow::soundgen
