@@ -6,6 +6,7 @@
 
 #include "engine/audio.h"
 #include "engine/graphics.h"
+#include "screens/title_screen.h"
 
 namespace brindlow {
 namespace {
@@ -60,8 +61,7 @@ void SplashScreen::Draw(gam::Graphics& graphics) const {
 }
 
 gam::Screen* SplashScreen::NextScreen() const {
-  // The title screen is not built yet; until it is, the program ends here.
-  return nullptr;
+  return new TitleScreen(game_state_, TitleScreen::Transition::FadeIn);
 }
 
 std::string SplashScreen::GetMusicTrack() const { return ""; }

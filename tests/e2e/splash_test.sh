@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Runs the real game in a virtual X server: the "Brindlow" window opens at 768
 # by 672, shows the splash's blue backdrop, the start-up line goes to standard
-# error, and the program ends by itself with status 0 a few seconds later, also
-# with damaged preference files or a pipe in place of one. A quit request
-# during the splash ends it cleanly too.
+# error, and the splash hands over to the title, whose "Quit" ends the program
+# with status 0, also with damaged preference files or a pipe in place of one.
+# A quit request during the splash ends it cleanly too.
 # Usage: splash_test.sh path/to/brindlow
 set -uo pipefail
 
@@ -65,6 +65,26 @@ find_window() {
   return 1
 }
 
+# Waits for the splash and the title's fade-in, then chooses "Quit" on the
+# title (the last entry: extra Downs only bump) and sets `status`.
+quit_from_title() {
+  local pid=$1 window=$2 k
+  sleep 4.5
+  if ! kill -0 "$pid" 2>/dev/null; then
+    wait "$pid"
+    status="ended before the title ($?)"
+    return
+  fi
+  xdotool windowfocus --sync "$window" 2>/dev/null || true
+  for k in Down Down Down Down Down Return; do
+    xdotool keydown "$k"
+    sleep 0.08
+    xdotool keyup "$k"
+    sleep 0.2
+  done
+  wait_for_exit "$pid" 30
+}
+
 # The colour of the screen pixel (x, y) as six hexadecimal digits.
 screen_pixel() {
   import -silent -window root -crop "1x1+$1+$2" +repage -depth 8 txt:- 2>/dev/null |
@@ -93,11 +113,13 @@ if window=$(find_window "$pid"); then
     sleep 0.05
   done
   [ -n "$seen" ] || fail "the splash backdrop 3837BC never showed at ($px, $py)"
+  quit_from_title "$pid" "$window"
+  [ "$status" = 0 ] || fail "\"Quit\" on the title did not end the game with status 0 (got $status)"
 else
   fail "no window named Brindlow appeared"
+  status=running
 fi
-wait_for_exit "$pid" 30
-[ "$status" = 0 ] || fail "the game did not end by itself with status 0 (got $status)"
+[ "$status" = running ] && kill "$pid" 2>/dev/null
 [ "$(head -n 1 "$work/err1")" = "STEAMIN AND DREAMIN BABY." ] ||
   fail "standard error does not begin with the start-up line: $(head -c 200 "$work/err1")"
 [ ! -s "$work/out1" ] || fail "the game wrote to standard output: $(head -c 200 "$work/out1")"
@@ -108,8 +130,13 @@ rm -f "$prefs/prefs.txt"
 mkfifo "$prefs/prefs.txt"
 "$game" >/dev/null 2>"$work/err3" &
 pid=$!
-wait_for_exit "$pid" 30
-[ "$status" = 0 ] || fail "the game did not end by itself with a pipe for prefs.txt (got $status)"
+if window=$(find_window "$pid"); then
+  quit_from_title "$pid" "$window"
+  [ "$status" = 0 ] || fail "the game did not end with status 0 with a pipe for prefs.txt (got $status)"
+else
+  fail "no window appeared with a pipe for prefs.txt"
+  status=running
+fi
 [ "$status" = running ] && kill "$pid" 2>/dev/null
 [ -f "$prefs/prefs.txt" ] && [ ! -p "$prefs/prefs.txt" ] ||
   fail "the pipe was not replaced by an ordinary prefs.txt"

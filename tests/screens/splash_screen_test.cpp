@@ -10,7 +10,9 @@
 
 #include "engine/audio.h"
 #include "engine/input.h"
+#include "screens/title_screen.h"
 #include "tests/support/software_renderer.h"
+#include "tests/support/temp_dir.h"
 
 namespace brindlow {
 namespace {
@@ -135,10 +137,19 @@ TEST_F(SplashScreenTest, OneLongFrameEndsItAtOnce) {
   EXPECT_FALSE(splash.Update(input_, *audio_, 1.2));
 }
 
-TEST_F(SplashScreenTest, EndsTheProgramUntilATitleScreenFollows) {
-  SplashScreen splash(StateWithVolumes(10, 10));
+TEST_F(SplashScreenTest, HandsOverToTheTitleFadingInWithItsState) {
+  test::ScopedPrefHome home;
+  GameState state = StateWithVolumes(4, 6);
+  state.rng.seed(77);
+  SplashScreen splash(state);
   EXPECT_EQ(splash.GetMusicTrack(), "");
-  EXPECT_EQ(splash.NextScreen(), nullptr);
+  std::unique_ptr<gam::Screen> next(splash.NextScreen());
+  auto* title = dynamic_cast<TitleScreen*>(next.get());
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(title->state(), TitleScreen::State::FadingIn);
+  EXPECT_EQ(title->game_state().options.music.value_, 4);
+  EXPECT_EQ(title->game_state().options.sounds.value_, 6);
+  EXPECT_EQ(title->game_state().rng, state.rng);
 }
 
 TEST_F(SplashScreenTest, AppliesTheVolumesEveryFrame) {
