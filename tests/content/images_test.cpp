@@ -7,7 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -269,6 +272,106 @@ TEST(ImagesTest, VeggieKindsDifferInShape) {
       EXPECT_GE(differing, 24) << "frames " << a << " and " << b << " have nearly the same outline";
     }
   }
+}
+
+// Colour as a person sees it: CIELAB from sRGB, and the red-green blind
+// views of it (Machado, Oliveira and Fernandes' full-strength protanopia and
+// deuteranopia, applied in linear light).
+struct Lab {
+  double l, a, b;
+};
+
+double ToLinear(double c) {
+  c /= 255.0;
+  return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+enum class Vision { kNormal, kProtan, kDeutan };
+
+Lab Perceived(double r, double g, double b, Vision vision) {
+  double lin[3] = {ToLinear(r), ToLinear(g), ToLinear(b)};
+  static constexpr double kProtan[3][3] = {{0.152286, 1.052583, -0.204868},
+                                           {0.114503, 0.786281, 0.099216},
+                                           {-0.003882, -0.048116, 1.051998}};
+  static constexpr double kDeutan[3][3] = {{0.367322, 0.860646, -0.227968},
+                                           {0.280085, 0.672501, 0.047413},
+                                           {-0.011820, 0.042940, 0.968881}};
+  if (vision != Vision::kNormal) {
+    const auto& m = vision == Vision::kProtan ? kProtan : kDeutan;
+    double out[3];
+    for (int i = 0; i < 3; ++i) {
+      out[i] = std::clamp(m[i][0] * lin[0] + m[i][1] * lin[1] + m[i][2] * lin[2], 0.0, 1.0);
+    }
+    std::copy(out, out + 3, lin);
+  }
+  const double x = (0.4124 * lin[0] + 0.3576 * lin[1] + 0.1805 * lin[2]) / 0.95047;
+  const double y = 0.2126 * lin[0] + 0.7152 * lin[1] + 0.0722 * lin[2];
+  const double z = (0.0193 * lin[0] + 0.1192 * lin[1] + 0.9505 * lin[2]) / 1.08883;
+  auto f = [](double t) { return t > 0.008856 ? std::cbrt(t) : 7.787 * t + 16.0 / 116.0; };
+  return {116 * f(y) - 16, 500 * (f(x) - f(y)), 200 * (f(y) - f(z))};
+}
+
+// The day as the game shows it: each frame's sky with its hills over it. The
+// 16 frames cross-fade in turn and the last fades into the first, so no fade
+// may jump in lightness (night must brighten through a pre-dawn into the
+// morning), and the far hills must not pass through grey on the way from one
+// colour to the next.
+TEST(ImagesTest, DayCycleFadesSmoothlyAndFarHillsBlendCleanly) {
+  const Picture sky = MustLoad("sky.png");
+  const Picture hills = MustLoad("hills.png");
+  ASSERT_EQ(sky.width, 1024);
+  ASSERT_EQ(hills.width, 1024);
+  std::vector<double> lightness;
+  std::vector<std::array<double, 3>> far_hills;
+  for (int frame = 0; frame < 16; ++frame) {
+    const int x0 = frame % 4 * 256, y0 = frame / 4 * 224;
+    double sum = 0;
+    for (int y = 0; y < 224; ++y) {
+      for (int x = 0; x < 256; ++x) {
+        const Pixel h = hills.At(x0 + x, y0 + y);
+        const Pixel p = h.a ? h : sky.At(x0 + x, y0 + y);
+        sum += Perceived(p.r, p.g, p.b, Vision::kNormal).l;
+      }
+    }
+    lightness.push_back(sum / (256 * 224));
+    // Between the far ridge's crest and the near one's, only far hills stand.
+    std::array<double, 3> far{};
+    int count = 0;
+    for (int y = 122; y < 136; ++y) {
+      for (int x = 0; x < 256; ++x) {
+        const Pixel h = hills.At(x0 + x, y0 + y);
+        if (h.a == 0) continue;
+        far[0] += h.r;
+        far[1] += h.g;
+        far[2] += h.b;
+        ++count;
+      }
+    }
+    ASSERT_GT(count, 0) << "no far hills in frame " << frame;
+    for (double& c : far) c /= count;
+    far_hills.push_back(far);
+  }
+  double worst_step = 0, worst_fade = 1e9;
+  for (int frame = 0; frame < 16; ++frame) {
+    const int next = (frame + 1) % 16;
+    const double step = std::abs(lightness[next] - lightness[frame]);
+    worst_step = std::max(worst_step, step);
+    EXPECT_LE(step, 20.0) << "frame " << frame << " to " << next;
+    auto chroma = [](const std::array<double, 3>& c) {
+      const Lab lab = Perceived(c[0], c[1], c[2], Vision::kNormal);
+      return std::hypot(lab.a, lab.b);
+    };
+    std::array<double, 3> half;
+    for (int i = 0; i < 3; ++i) half[i] = (far_hills[frame][i] + far_hills[next][i]) / 2;
+    const double kept =
+        chroma(half) / std::max(1.0, std::min(chroma(far_hills[frame]), chroma(far_hills[next])));
+    worst_fade = std::min(worst_fade, kept);
+    EXPECT_GE(kept, 0.6) << "far hills go grey fading from frame " << frame << " to " << next;
+  }
+  std::printf("lightness by frame:");
+  for (double l : lightness) std::printf(" %.0f", l);
+  std::printf("\nlargest lightness step %.1f; far hills keep %.0f%% of their colour mid-fade\n",
+              worst_step, 100 * worst_fade);
 }
 
 // One limited palette across the game, and no half-transparent pixels that
