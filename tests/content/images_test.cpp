@@ -235,8 +235,9 @@ TEST(ImagesTest, NineSliceBoxesStretchCleanly) {
   }
 }
 
-// The sky shows through the hills above their ridge, the hills cover the
-// bottom of every frame, and the sky is solid everywhere.
+// The sky shows through the hills above their ridge (but for the clouds,
+// which the hills sheet carries so that they pass in front of the sun), the
+// hills cover the bottom of every frame, and the sky is solid everywhere.
 TEST(ImagesTest, HillsLetTheSkyThroughAndTheSkyIsSolid) {
   const Picture hills = MustLoad("hills.png");
   const Picture sky = MustLoad("sky.png");
@@ -244,7 +245,11 @@ TEST(ImagesTest, HillsLetTheSkyThroughAndTheSkyIsSolid) {
   ASSERT_EQ(hills.height, 896);
   for (int frame = 0; frame < 16; ++frame) {
     const int x0 = frame % 4 * 256, y0 = frame / 4 * 224;
-    EXPECT_TRUE(hills.CellEmpty(x0, y0, 256, 100)) << "hills frame " << frame;
+    int covered = 0;
+    for (int y = y0; y < y0 + 100; ++y) {
+      for (int x = x0; x < x0 + 256; ++x) covered += hills.At(x, y).a != 0;
+    }
+    EXPECT_LT(covered, 256 * 100 / 10) << "hills frame " << frame << " hides the sky";
     for (int x = x0; x < x0 + 256; ++x) {
       ASSERT_EQ(hills.At(x, y0 + 223).a, 255) << "hills frame " << frame;
     }
@@ -309,6 +314,28 @@ Lab Perceived(double r, double g, double b, Vision vision) {
   const double z = (0.0193 * lin[0] + 0.1192 * lin[1] + 0.9505 * lin[2]) / 1.08883;
   auto f = [](double t) { return t > 0.008856 ? std::cbrt(t) : 7.787 * t + 16.0 / 116.0; };
   return {116 * f(y) - 16, 500 * (f(x) - f(y)), 200 * (f(y) - f(z))};
+}
+
+// The sun passes behind the clouds: the clouds are on the sheet drawn above
+// the sun, and in some frame they cover part of it where it stands in the sky.
+TEST(ImagesTest, CloudsPassInFrontOfTheSun) {
+  const Picture hills = MustLoad("hills.png");
+  const Picture sun = MustLoad("sun.png");
+  ASSERT_EQ(hills.width, 1024);
+  int covered = 0;
+  for (int frame = 0; frame < 16; ++frame) {
+    const int x0 = frame % 4 * 256, y0 = frame / 4 * 224;
+    // Where the background draws the sun from the start of this frame.
+    const int sun_y = frame * 24 - 199;
+    for (int y = 0; y < sun.height; ++y) {
+      for (int x = 0; x < sun.width; ++x) {
+        const int sy = sun_y + y;
+        if (sun.At(x, y).a == 0 || sy < 0 || sy >= 100) continue;
+        covered += hills.At(x0 + 89 + x, y0 + sy).a != 0;
+      }
+    }
+  }
+  EXPECT_GT(covered, 0) << "no cloud ever crosses in front of the sun";
 }
 
 // The day as the game shows it: each frame's sky with its hills over it. The

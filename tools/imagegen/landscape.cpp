@@ -128,14 +128,16 @@ Image SkyFrame(const DayFrame& f, uint32_t star_seed) {
       sky.Set(x, y - 1, f.cloud);
     }
   }
-  if (f.stars < 20) {
-    for (const Cloud& cloud : kClouds) DrawCloud(sky, cloud, f);
-  }
   return sky;
 }
 
 Image HillsFrame(const DayFrame& f, const Palette& palette) {
   Image hills(kScreenWidth, kScreenHeight);
+  // The clouds live on this sheet, which the game draws over the sun, so the
+  // sun passes behind them rather than in front.
+  if (f.stars < 20) {
+    for (const Cloud& cloud : kClouds) DrawCloud(hills, cloud, f);
+  }
   // Far hills, shaded more the steeper a slope falls away from the light.
   for (int x = 0; x < kScreenWidth; ++x) {
     const double top = FarRidge(x + 0.5);

@@ -14,7 +14,8 @@ inline constexpr int kScreenHeight = 224;
 inline constexpr int kDayFrames = 16;
 
 Image BuildSky(const std::filesystem::path& day_cycle, const Palette& palette);
-// Transparent wherever the sky and the sun show through.
+// The clouds and the hills, transparent wherever the sky and the sun show
+// through.
 Image BuildHills(const std::filesystem::path& day_cycle, const Palette& palette);
 // 95x112, drawn between the sky and the hills.
 Image BuildSun(const Palette& palette);
