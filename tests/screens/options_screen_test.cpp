@@ -446,15 +446,6 @@ TEST_F(OptionsScreenTest, ClickOnAValueStepsItUpAndOffTheTextDoesNothing) {
 
 // --- Drawing ----------------------------------------------------------------------
 
-// The pixels of a box of the screen.
-std::vector<uint32_t> Region(const std::vector<uint32_t>& screen, int x0, int y0, int x1, int y1) {
-  std::vector<uint32_t> region;
-  for (int y = y0; y < y1; ++y) {
-    for (int x = x0; x < x1; ++x) region.push_back(screen[y * 256 + x]);
-  }
-  return region;
-}
-
 TEST_F(OptionsScreenTest, DescriptionBoxShowsForOptionsAndControlHelpFollowsTheMode) {
   auto screen = ActiveScreen();
   const auto draw = [&] {

@@ -4,9 +4,11 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/audio.h"
 #include "engine/input.h"
@@ -72,6 +74,16 @@ class ScreenTest : public SoftwareRendererTest {
     input_.mouse_pos_ = {x, y};
   }
   void ClickLeft() { input_.mouse_pressed_.insert(SDL_BUTTON_LEFT); }
+
+  // The pixels of the box from (x0, y0) to just before (x1, y1), row by row.
+  static std::vector<uint32_t> Region(const std::vector<uint32_t>& pixels, int x0, int y0, int x1,
+                                      int y1) {
+    std::vector<uint32_t> region;
+    for (int y = y0; y < y1; ++y) {
+      for (int x = x0; x < x1; ++x) region.push_back(pixels[y * kWidth + x]);
+    }
+    return region;
+  }
 
   Sounds TakeSounds() {
     Sounds sounds;

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -58,15 +57,6 @@ class WinScreenTest : public test::ScreenTest {
     graphics().Clear(0x000000FF);
     screen.Draw(graphics());
     return ReadScreen();
-  }
-
-  static std::vector<uint32_t> Region(const std::vector<uint32_t>& pixels, int x0, int y0, int x1,
-                                      int y1) {
-    std::vector<uint32_t> region;
-    for (int y = y0; y < y1; ++y) {
-      for (int x = x0; x < x1; ++x) region.push_back(pixels[y * kWidth + x]);
-    }
-    return region;
   }
 };
 
