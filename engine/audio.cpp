@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+#include "engine/content_file.h"
+
 namespace gam {
 
 Audio::Audio(const Config& config) : config_(config) {
@@ -30,7 +32,10 @@ std::string Audio::FullPath(const std::string& name) const {
 Mix_Chunk* Audio::LoadChunk(const std::string& name) {
   const std::string path = FullPath(name);
   if (auto it = chunks_.find(path); it != chunks_.end()) return it->second;
-  Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromFile(path.c_str(), "rb"), 1);
+  // Only an ordinary file of sane size reaches the mixer: it reads whatever it
+  // is given, a pipe for ever and a device until memory runs out.
+  SDL_RWops* file = OpenContentFile(path);
+  Mix_Chunk* chunk = file ? Mix_LoadWAV_RW(file, 1) : nullptr;
   if (chunk == nullptr)
     std::fprintf(stderr, "Couldn't load sample %s: %s\n", path.c_str(), SDL_GetError());
   chunks_.emplace(path, chunk);
@@ -40,7 +45,9 @@ Mix_Chunk* Audio::LoadChunk(const std::string& name) {
 Mix_Music* Audio::LoadMusic(const std::string& name) {
   const std::string path = FullPath(name);
   if (auto it = music_.find(path); it != music_.end()) return it->second;
-  Mix_Music* music = Mix_LoadMUS(path.c_str());
+  // The stream stays open while the music plays and closes with it.
+  SDL_RWops* file = OpenContentFile(path);
+  Mix_Music* music = file ? Mix_LoadMUS_RW(file, 1) : nullptr;
   if (music == nullptr)
     std::fprintf(stderr, "Couldn't load music %s: %s\n", path.c_str(), SDL_GetError());
   music_.emplace(path, music);

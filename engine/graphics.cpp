@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "engine/content_file.h"
 #include "engine/overloaded.h"
 
 namespace gam {
@@ -109,7 +110,12 @@ void Graphics::SetWindowSize() {
 SDL_Texture* Graphics::LoadImage(const std::string& name) {
   const std::string path = base_path_ + "content/" + name;
   if (auto found = images_.find(path); found != images_.end()) return found->second;
-  SDL_Surface* surface = IMG_Load(path.c_str());
+  // Checked before the decoder sees it: a pipe, a device, a huge file or a PNG
+  // of absurd size counts as a file that failed to load.
+  SDL_RWops* file = OpenContentImage(path);
+  const std::string::size_type dot = name.rfind('.');
+  const std::string type = dot == std::string::npos ? std::string() : name.substr(dot + 1);
+  SDL_Surface* surface = file ? IMG_LoadTyped_RW(file, 1, type.c_str()) : nullptr;
   SDL_Texture* texture = nullptr;
   if (surface == nullptr) {
     std::fprintf(stderr, "Unable to load %s: %s\n", name.c_str(), SDL_GetError());

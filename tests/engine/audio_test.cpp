@@ -3,15 +3,21 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "engine/content_file.h"
 #include "tests/support/wav_file.h"
 
 namespace gam {
@@ -110,6 +116,37 @@ TEST_F(AudioTest, MissingFilesAreReportedOnceAndNeverRetried) {
   const std::string music_prefix = "Couldn't load music " + music_path + ": ";
   EXPECT_EQ(music.rfind(music_prefix, 0), 0u) << music;
   EXPECT_EQ(music.find('\n'), music.size() - 1) << music;
+}
+
+// Things in a sound's place that the mixer must never see: a pipe would
+// block the game for good and a device would be read until memory runs out.
+TEST_F(AudioTest, OnlyOrdinaryFilesOfSaneSizeReachTheMixer) {
+  const std::vector<std::pair<const char*, std::function<void(const fs::path&)>>> cases = {
+      {"pipe", [](const fs::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+      {"endless device", [](const fs::path& path) { fs::create_symlink("/dev/zero", path); }},
+      {"huge file",
+       [](const fs::path& path) {
+         WriteWav(path, 0.05);
+         fs::resize_file(path, gam::kMaxContentBytes + 1);
+       }},
+  };
+  for (const auto& [what, make] : cases) {
+    const std::string sample = std::string(what) + ".wav";
+    const std::string track = std::string(what) + ".ogg";
+    make(dir_ / sample);
+    make(dir_ / track);
+    testing::internal::CaptureStderr();
+    audio_->PlaySample(Name(sample));
+    EXPECT_EQ(audio_->LoadChunk(Name(sample)), nullptr) << what;
+    audio_->PlayMusic(Name(track), true);
+    EXPECT_EQ(audio_->LoadMusic(Name(track)), nullptr) << what;
+    const std::string errors = testing::internal::GetCapturedStderr();
+    const std::string sample_line = "Couldn't load sample " + base_ + "content/" + Name(sample);
+    const std::string music_line = "Couldn't load music " + base_ + "content/" + Name(track);
+    EXPECT_EQ(errors.rfind(sample_line + ": ", 0), 0u) << what << ": " << errors;
+    EXPECT_NE(errors.find("\n" + music_line + ": "), std::string::npos) << what << ": " << errors;
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 2) << what << ": " << errors;
+  }
 }
 
 TEST_F(AudioTest, SameTrackPlaysOnUndisturbed) {

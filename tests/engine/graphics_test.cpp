@@ -1,10 +1,16 @@
 #include "engine/graphics.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "engine/content_file.h"
 #include "tests/support/software_renderer.h"
 
 namespace {
@@ -142,6 +148,57 @@ TEST_F(GraphicsTest, MissingImageIsReportedOnceAndNeverRetried) {
   testing::internal::CaptureStderr();
   EXPECT_EQ(graphics().LoadImage(name), nullptr);
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+// A PNG's signature and IHDR chunk, declaring `width` by `height`, and no
+// pixel data.
+std::string PngHeader(uint32_t width, uint32_t height) {
+  std::string bytes("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+  for (uint32_t v : {width, height}) {
+    for (int shift = 24; shift >= 0; shift -= 8) bytes += static_cast<char>((v >> shift) & 0xFF);
+  }
+  bytes += std::string("\x08\x06\0\0\0", 5);
+  return bytes;
+}
+
+// Things in an image's place that a decoder must never see: a pipe would
+// block the game for good, a device would be read until memory runs out, and
+// a PNG of absurd size sends the decoder after memory it cannot have.
+TEST_F(GraphicsTest, OnlyOrdinaryFilesAndImagesOfSaneSizeAreDecoded) {
+  namespace fs = std::filesystem;
+  const std::vector<std::pair<const char*, std::function<void(const fs::path&)>>> cases = {
+      {"pipe", [](const fs::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+      {"endless device", [](const fs::path& path) { fs::create_symlink("/dev/zero", path); }},
+      {"huge file",
+       [](const fs::path& path) {
+         std::ofstream(path) << PngHeader(4, 4);
+         fs::resize_file(path, gam::kMaxContentBytes + 1);
+       }},
+      {"absurd size", [](const fs::path& path) { std::ofstream(path) << PngHeader(32768, 16385); }},
+      {"no header",
+       [](const fs::path& path) { std::ofstream(path) << PngHeader(4, 4).substr(0, 14); }},
+  };
+  for (const auto& [what, make] : cases) {
+    const std::string name = UniqueName(what);
+    const fs::path path = ContentFolder() / name;
+    make(path);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(graphics().LoadImage(name), nullptr) << what;
+    EXPECT_EQ(graphics().LoadImage(name), nullptr) << what;
+    const std::string errors = testing::internal::GetCapturedStderr();
+    const std::string expected = "Unable to load " + name + ": ";
+    EXPECT_EQ(errors.rfind(expected, 0), 0u) << what << ": " << errors;
+    EXPECT_EQ(errors.find('\n'), errors.size() - 1) << what << ": " << errors;
+    fs::remove(path);
+  }
+
+  // A real image of sane size may be as wide as the limit, not wider.
+  const std::string widest = WriteSolidImage("widest", gam::kMaxImageSide, 1, kWhite);
+  EXPECT_NE(graphics().LoadImage(widest), nullptr) << SDL_GetError();
+  const std::string wider = WriteSolidImage("wider", gam::kMaxImageSide + 1, 1, kWhite);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(graphics().LoadImage(wider), nullptr);
+  EXPECT_NE(testing::internal::GetCapturedStderr(), "");
 }
 
 TEST_F(GraphicsTest, WholeImageBlitCoversTheTarget) {
