@@ -10,7 +10,9 @@ std::optional<Garden> Garden::FromString(std::string_view text) {
   for (char c : text) {
     if (c == ':') {
       if (garden.width_ == 0) garden.width_ = cells;
-      ++rows_ended;
+      // Counting stops one past the board's limit, which already makes the
+      // area too large, so no text is long enough to overflow the count.
+      if (rows_ended <= kMaxCells) ++rows_ended;
       continue;
     }
     Tile tile;
@@ -23,10 +25,11 @@ std::optional<Garden> Garden::FromString(std::string_view text) {
     } else {
       return std::nullopt;  // no tile of ours
     }
-    // Cells past the board's 64 are counted but have nowhere to go; they
-    // could only lie beyond width x height, which the board ignores anyway.
+    // Cells past the board's 64 have nowhere to go; they could only lie
+    // beyond width x height, which the board ignores anyway. Counting stops
+    // one past the limit: a first row that long is too wide all the same.
     if (cells < kMaxCells) garden.tiles_[cells] = tile;
-    ++cells;
+    if (cells <= kMaxCells) ++cells;
   }
   garden.height_ = rows_ended + 1;
   const long long area = static_cast<long long>(garden.width_) * garden.height_;

@@ -75,6 +75,8 @@ TEST(BoardTextTest, NeverReadsPastSixtyFourCells) {
   ASSERT_TRUE(g.has_value()) << "8 by 8 is the largest board";
   EXPECT_EQ(g->cell_count(), 64);
   EXPECT_TRUE(Garden::FromString(largest + "CCCC").has_value()) << "extra cells lie off the board";
+  EXPECT_TRUE(Garden::FromString(largest + std::string(100000, 'C')).has_value())
+      << "however many there are";
   std::string tall = "A";
   for (int i = 0; i < 70; ++i) tall += ":";
   EXPECT_FALSE(Garden::FromString(tall).has_value()) << "71 rows cannot fit";
