@@ -36,13 +36,13 @@ TitleScreen::TitleScreen(GameState state, Transition transition)
             gam::Text("anarchist.png", 8, 16)) {
   if (const std::optional<Progress> saved = Progress::FromStorage()) {
     const Progress progress = *saved;
-    menu_.AddEntry("Continue", [this, progress] { Continue(progress); });
+    menu_.AddEntry("Continue", [this, progress] { ContinueRun(progress); });
     menu_.AddEntry("New Game", [this] { NewGame(); });
   } else {
     menu_.AddEntry("Play", [this] { Play(); });
   }
-  menu_.AddEntry("Tutorial", [this] { Tutorial(); });
-  menu_.AddEntry("Options", [this] { Options(); });
+  menu_.AddEntry("Tutorial", [this] { OpenTutorial(); });
+  menu_.AddEntry("Options", [this] { OpenOptions(); });
   menu_.AddEntry("Quit", [this] { Quit(); });
 
   switch (transition) {
@@ -155,7 +155,7 @@ void TitleScreen::StartSlideOut(std::unique_ptr<gam::Screen> next) {
   slide_.Start(kOnScreen, kAboveScreen);
 }
 
-void TitleScreen::Continue(const Progress& progress) {
+void TitleScreen::ContinueRun(const Progress& progress) {
   if (EntryRan()) return;
   game_state_.time = progress.time / 1000.0;
   game_state_.moves = progress.moves;
@@ -179,13 +179,13 @@ void TitleScreen::Play() {
   StartSlideOut(std::make_unique<GameScreen>(game_state_));
 }
 
-void TitleScreen::Tutorial() {
+void TitleScreen::OpenTutorial() {
   if (EntryRan()) return;
   const auto seed = static_cast<unsigned int>(rng_());
   StartSlideOut(std::make_unique<TutorialScreen>(game_state_, seed));
 }
 
-void TitleScreen::Options() {
+void TitleScreen::OpenOptions() {
   if (EntryRan()) return;
   StartSlideOut(std::make_unique<OptionsScreen>(game_state_));
 }

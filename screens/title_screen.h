@@ -75,11 +75,11 @@ class TitleScreen : public gam::Screen {
   bool EntryRan() const;
   void StartSlideOut(std::unique_ptr<gam::Screen> next);
 
-  void Continue(const Progress& progress);
+  void ContinueRun(const Progress& progress);
   void NewGame();
   void Play();
-  void Tutorial();
-  void Options();
+  void OpenTutorial();
+  void OpenOptions();
   void Quit();
 
   GameState game_state_;

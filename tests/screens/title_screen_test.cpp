@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -191,6 +192,10 @@ struct InCase {
   int frames;  // the frame whose clock reaches the transition's length
 };
 
+void PrintTo(const InCase& c, std::ostream* out) {
+  *out << "transition " << static_cast<int>(c.transition) << " in frames of " << c.dt << " s";
+}
+
 class TitleInTest : public TitleScreenTest, public testing::WithParamInterface<InCase> {};
 
 TEST_P(TitleInTest, ComesToRestInTheFrameItsClockReachesItsLength) {
@@ -221,6 +226,10 @@ struct OutCase {
   int frames;  // after the choice, up to the one whose Update returns false
   bool (*next_is)(const gam::Screen*);
 };
+
+void PrintTo(const OutCase& c, std::ostream* out) {
+  *out << '"' << c.label << "\" in frames of " << c.dt << " s";
+}
 
 class TitleOutTest : public TitleScreenTest, public testing::WithParamInterface<OutCase> {};
 
