@@ -7,6 +7,11 @@
 # Usage: splash_test.sh path/to/brindlow
 set -uo pipefail
 
+# The game runs with only the SDL settings chosen here: one left in the
+# caller's shell (SDL_VIDEODRIVER=dummy, say) would keep the window from the
+# X server.
+while read -r name; do unset "$name"; done < <(compgen -e | grep '^SDL_')
+
 game=${1:?usage: $0 path/to/brindlow}
 game=$(realpath "$game")
 here=$(cd "$(dirname "$0")" && pwd)
@@ -85,6 +90,20 @@ quit_from_title() {
   wait_for_exit "$pid" 30
 }
 
+# Lets game process $1 show its window for a moment, then asks it to quit; it
+# must end cleanly, with status 0. $2 says what the run was.
+run_until_quit() {
+  local pid=$1 what=$2
+  if find_window "$pid" >/dev/null; then
+    sleep 1
+    # SDL turns SIGTERM into the same quit event that the close button sends.
+    kill -TERM "$pid" 2>/dev/null
+  fi
+  wait_for_exit "$pid" 30
+  [ "$status" = running ] && kill -KILL "$pid" 2>/dev/null
+  [ "$status" = 0 ] || fail "the game did not end cleanly $what (got $status)"
+}
+
 # The colour of the screen pixel (x, y) as six hexadecimal digits.
 screen_pixel() {
   import -silent -window root -crop "1x1+$1+$2" +repage -depth 8 txt:- 2>/dev/null |
@@ -140,6 +159,33 @@ fi
 [ "$status" = running ] && kill "$pid" 2>/dev/null
 [ -f "$prefs/prefs.txt" ] && [ ! -p "$prefs/prefs.txt" ] ||
   fail "the pipe was not replaced by an ordinary prefs.txt"
+
+# --- No room to save: a file-size limit of nothing ----------------------------
+# The start-up write-back fails like any failed save: the old file stays whole,
+# no temporary file is left, and the game runs on until asked to quit. Any
+# write to an ordinary file fails here, standard error's too, hence /dev/null;
+# the GL driver's shader cache is switched off for the same reason.
+rm -f "$prefs/prefs.txt"
+printf 'music: 3\nsounds: 4\n' >"$prefs/prefs.txt"
+(ulimit -f 0 && MESA_SHADER_CACHE_DISABLE=true exec "$game") >/dev/null 2>&1 &
+run_until_quit $! "under ulimit -f 0"
+[ "$(cat "$prefs/prefs.txt")" = "$(printf 'music: 3\nsounds: 4')" ] ||
+  fail "prefs.txt changed under ulimit -f 0: $(head -c 200 "$prefs/prefs.txt")"
+leftovers=$(find "$prefs" -name '*.??????' | head -n 3)
+[ -z "$leftovers" ] || fail "temporary files left under ulimit -f 0: $leftovers"
+
+# --- A pipe in place of an image ----------------------------------------------
+# The game and a copy of its content, with the splash image replaced by a pipe
+# that nothing ever writes to: it is reported once, and the game goes on.
+mkdir -p "$work/copy"
+cp "$game" "$work/copy/"
+cp -r "$(dirname "$game")/content" "$work/copy/content"
+rm -f "$work/copy/content/splash.png"
+mkfifo "$work/copy/content/splash.png"
+"$work/copy/$(basename "$game")" >/dev/null 2>"$work/err5" &
+run_until_quit $! "with a pipe for splash.png"
+[ "$(grep -c '^Unable to load splash.png: ' "$work/err5")" = 1 ] ||
+  fail "the pipe for splash.png was not reported once: $(head -c 300 "$work/err5")"
 
 # --- A quit request during the splash -----------------------------------------
 "$game" >/dev/null 2>"$work/err2" &
