@@ -24,7 +24,7 @@ test-asan: deps
 	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
 
 bench: build
-	$(BUILD)/bin/generator_bench
+	cd $(BUILD)/bin && ./generator_bench && ./game_screen_bench
 
 deps:
 	@bash scripts/deps.sh
