@@ -12,6 +12,8 @@ namespace {
 
 constexpr int kSmallWidth = 6, kSmallHeight = 8;
 constexpr int kLargeWidth = 8, kLargeHeight = 16;
+// Where the large capitals stand in their cell: rows 2 to 11.
+constexpr int kLargeCapTop = 2, kLargeCapHeight = 10;
 constexpr int kHeadingWidth = 224, kHeadingHeight = 48;
 
 // A glyph as on/off pixels.
@@ -39,25 +41,34 @@ Mask MaskOf(const Image& glyph) {
   return mask;
 }
 
-// Doubles a mask, rounding off stair steps where two edges meet diagonally
-// (the well-known "scale2x" rule, made stricter below).
-Mask Scale2x(const Mask& in) {
-  Mask out(in.width * 2, in.height * 2);
+// Triples a mask, rounding off stair steps where two edges meet diagonally
+// (the well-known "scale3x" rule, made stricter below).
+Mask Scale3x(const Mask& in) {
+  Mask out(in.width * 3, in.height * 3);
   for (int y = 0; y < in.height; ++y) {
     for (int x = 0; x < in.width; ++x) {
-      const bool p = in.At(x, y), a = in.At(x, y - 1), b = in.At(x + 1, y);
-      const bool c = in.At(x - 1, y), d = in.At(x, y + 1);
-      // An empty pixel is only filled on a true diagonal step: where its two
-      // neighbours meet at a solid corner (a T or an L), filling would grow a
-      // fillet that turns joints into blobs.
-      const bool e0 = (c == a && c != d && a != b) ? a && (p || !in.At(x - 1, y - 1)) : p;
-      const bool e1 = (a == b && a != c && b != d) ? b && (p || !in.At(x + 1, y - 1)) : p;
-      const bool e2 = (d == c && d != b && c != a) ? c && (p || !in.At(x - 1, y + 1)) : p;
-      const bool e3 = (b == d && b != a && d != c) ? d && (p || !in.At(x + 1, y + 1)) : p;
-      if (e0) out.Set(2 * x, 2 * y);
-      if (e1) out.Set(2 * x + 1, 2 * y);
-      if (e2) out.Set(2 * x, 2 * y + 1);
-      if (e3) out.Set(2 * x + 1, 2 * y + 1);
+      const bool e = in.At(x, y);
+      const bool a = in.At(x - 1, y - 1), b = in.At(x, y - 1), c = in.At(x + 1, y - 1);
+      const bool d = in.At(x - 1, y), f = in.At(x + 1, y);
+      const bool g = in.At(x - 1, y + 1), h = in.At(x, y + 1), i = in.At(x + 1, y + 1);
+      // Where two edges meet at a corner of this pixel. An empty pixel is only
+      // filled on a true diagonal step: where its two neighbours meet at a
+      // solid corner (a T or an L), filling would grow a fillet that turns
+      // joints into blobs.
+      const bool top_left = d == b && d != h && b != f && (e || (d && !a));
+      const bool top_right = b == f && b != d && f != h && (e || (f && !c));
+      const bool bottom_left = d == h && d != f && h != b && (e || (d && !g));
+      const bool bottom_right = h == f && h != d && f != b && (e || (f && !i));
+      bool sub[3][3] = {{e, e, e}, {e, e, e}, {e, e, e}};
+      if (top_left) sub[0][0] = d;
+      if (top_right) sub[0][2] = f;
+      if (bottom_left) sub[2][0] = d;
+      if (bottom_right) sub[2][2] = f;
+      for (int sy = 0; sy < 3; ++sy) {
+        for (int sx = 0; sx < 3; ++sx) {
+          if (sub[sy][sx]) out.Set(3 * x + sx, 3 * y + sy);
+        }
+      }
     }
   }
   return out;
@@ -91,33 +102,23 @@ Image BuildSmallFont(const SpriteFile& glyphs, const Palette& palette) {
   return sheet;
 }
 
-Image BuildLargeFont(const SpriteFile& glyphs, const SpriteFile& drawn, const Palette& palette) {
+Image BuildLargeFont(const SpriteFile& drawn, const Palette& palette) {
   const Rgba white = palette["white"], ink = palette["ink"];
   Image sheet(kFontColumns * kLargeWidth, kFontRows * kLargeHeight);
   for (int b = 32; b <= 126; ++b) {
-    const Mask small = MaskOf(Glyph(glyphs, static_cast<char>(b)));
-    // Twice as tall and a pixel bolder, one pixel in from the cell's top and
-    // left edges to leave room for the outline.
-    Mask large(kLargeWidth, kLargeHeight);
-    for (int y = 1; y < kLargeHeight; ++y) {
-      for (int x = 1; x < kLargeWidth - 1; ++x) {
-        // Bolder by a pixel to the right, except where that would close the
-        // one-pixel gap between two strokes.
-        const int sx = x - 1, sy = (y - 1) / 2;
-        if (small.At(sx, sy) || (small.At(sx - 1, sy) && !small.At(sx + 1, sy))) large.Set(x, y);
-      }
+    const std::string name = GlyphName(static_cast<char>(b));
+    const Image& own = drawn[name];
+    if (own.width() != kLargeWidth || own.height() != kLargeHeight) {
+      throw std::runtime_error("large glyph " + name + " is not 8x16");
     }
-    if (drawn.Has(GlyphName(static_cast<char>(b)))) {
-      const Image& own = drawn[GlyphName(static_cast<char>(b))];
-      if (own.width() != kLargeWidth || own.height() != kLargeHeight) {
-        throw std::runtime_error("large glyph " + GlyphName(static_cast<char>(b)) + " is not 8x16");
-      }
-      large = MaskOf(own);
-    }
+    const Mask large = MaskOf(own);
     Image cell(kLargeWidth, kLargeHeight);
     for (int y = 0; y < kLargeHeight; ++y) {
       for (int x = 0; x < kLargeWidth; ++x) {
-        if (large.At(x, y)) cell.Set(x, y, white);
+        // The outer ring is left for the outline, so that it stays inside the cell.
+        if (large.At(x, y) && x > 0 && y > 0 && x < kLargeWidth - 1 && y < kLargeHeight - 1) {
+          cell.Set(x, y, white);
+        }
       }
     }
     Outline(cell, ink, true);
@@ -127,9 +128,9 @@ Image BuildLargeFont(const SpriteFile& glyphs, const SpriteFile& drawn, const Pa
   return sheet;
 }
 
-Image RenderHeading(const SpriteFile& glyphs, const Palette& palette, const std::string& text,
+Image RenderHeading(const SpriteFile& large_glyphs, const Palette& palette, const std::string& text,
                     const HeadingStyle& style) {
-  constexpr int kScale = 4, kGap = 4, kDepth = 3;
+  constexpr int kScale = 3, kGap = 4, kDepth = 3;
   // Lay the grown letters side by side, each as wide as its drawn columns.
   struct Placed {
     Mask mask;
@@ -139,11 +140,11 @@ Image RenderHeading(const SpriteFile& glyphs, const Palette& palette, const std:
   std::vector<Placed> letters;
   int pen = 0;
   for (size_t i = 0; i < text.size(); ++i) {
-    const Mask small = MaskOf(Glyph(glyphs, text[i]));
-    int left = small.width, right = -1;
-    for (int x = 0; x < small.width; ++x) {
-      for (int y = 0; y < small.height; ++y) {
-        if (small.At(x, y)) {
+    const Mask glyph = MaskOf(large_glyphs[GlyphName(text[i])]);
+    int left = glyph.width, right = -1;
+    for (int x = 0; x < glyph.width; ++x) {
+      for (int y = 0; y < glyph.height; ++y) {
+        if (glyph.At(x, y)) {
           left = std::min(left, x);
           right = std::max(right, x);
         }
@@ -154,7 +155,7 @@ Image RenderHeading(const SpriteFile& glyphs, const Palette& palette, const std:
       continue;
     }
     const int wave = static_cast<int>(std::lround(style.wave * std::sin(i * 1.3)));
-    letters.push_back({Scale2x(Scale2x(small)), pen - left * kScale, wave});
+    letters.push_back({Scale3x(glyph), pen - left * kScale, wave - kLargeCapTop * kScale});
     pen += (right - left + 1) * kScale + kGap;
   }
   const int width = pen - kGap;
@@ -170,7 +171,7 @@ Image RenderHeading(const SpriteFile& glyphs, const Palette& palette, const std:
   }
 
   Image heading(kHeadingWidth, kHeadingHeight);
-  const int cap_top = origin_y, baseline = origin_y + 6 * kScale;
+  const int cap_top = origin_y, baseline = origin_y + kLargeCapHeight * kScale;
   for (int y = 0; y < kHeadingHeight; ++y) {
     for (int x = 0; x < kHeadingWidth; ++x) {
       if (!word.At(x, y)) continue;

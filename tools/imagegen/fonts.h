@@ -19,11 +19,9 @@ std::string GlyphName(char c);
 // The small font, 6x8 cells, straight from the glyph file: white on transparency.
 Image BuildSmallFont(const SpriteFile& glyphs, const Palette& palette);
 
-// The large font, 8x16 cells, grown from the same glyphs so both read alike:
-// each glyph twice as tall and one pixel bolder, white, outlined in ink so it
-// stays legible over the bright sky and the hills alike.
-// Glyphs present in `drawn` (8x16 each) are taken from there instead.
-Image BuildLargeFont(const SpriteFile& glyphs, const SpriteFile& drawn, const Palette& palette);
+// The large font, 8x16 cells, every glyph drawn at that size in `drawn`: white,
+// outlined in ink so it stays legible over the bright sky and the hills alike.
+Image BuildLargeFont(const SpriteFile& drawn, const Palette& palette);
 
 // How a heading's letters are filled: three bands from top to bottom, the
 // colour of the extruded depth below, and how far the letters wave.
@@ -35,9 +33,9 @@ struct HeadingStyle {
   double wave = 0;  // pixels of up-and-down offset from letter to letter
 };
 
-// A 224x48 heading: the glyphs grown four times with smoothed diagonals,
-// filled, extruded, outlined in ink and centred.
-Image RenderHeading(const SpriteFile& glyphs, const Palette& palette, const std::string& text,
+// A 224x48 heading: the large font's glyphs grown three times with smoothed
+// diagonals, filled, extruded, outlined in ink and centred.
+Image RenderHeading(const SpriteFile& large_glyphs, const Palette& palette, const std::string& text,
                     const HeadingStyle& style);
 
 }  // namespace imagegen

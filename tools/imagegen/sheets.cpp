@@ -74,22 +74,23 @@ Image Worm(const SpriteFile& worm) {
   return sheet;
 }
 
-Image Titles(const SpriteFile& glyphs, const SpriteFile& veggies, const Palette& p) {
+Image Titles(const SpriteFile& large_glyphs, const SpriteFile& veggies, const Palette& p) {
   Image sheet(224, 192);
-  sheet.Replace(
-      RenderHeading(glyphs, p, "Brindlow", {p["cream"], p["gold"], p["orange"], p["rust"], 2.5}), 0,
-      0);
+  sheet.Replace(RenderHeading(large_glyphs, p, "Brindlow",
+                              {p["cream"], p["gold"], p["orange"], p["rust"], 2.5}),
+                0, 0);
   // The game's name flanked by two of its veggies.
-  sheet.Paste(veggies["carrot"], 13, 9);
-  sheet.Paste(veggies["tomato"], 195, 9);
-  sheet.Replace(RenderHeading(glyphs, p, "Options", {p["ice"], p["sky"], p["blue"], p["night"], 0}),
-                0, 48);
+  sheet.Paste(veggies["carrot"], 6, 9);
+  sheet.Paste(veggies["tomato"], 202, 9);
   sheet.Replace(
-      RenderHeading(glyphs, p, "Tutorial", {p["lime"], p["leaf"], p["green"], p["forest"], 0}), 0,
-      96);
+      RenderHeading(large_glyphs, p, "Options", {p["ice"], p["sky"], p["blue"], p["night"], 0}), 0,
+      48);
+  sheet.Replace(RenderHeading(large_glyphs, p, "Tutorial",
+                              {p["lime"], p["leaf"], p["green"], p["forest"], 0}),
+                0, 96);
   sheet.Replace(
-      RenderHeading(glyphs, p, "You Win!", {p["pink"], p["coral"], p["red"], p["wine"], 1.5}), 0,
-      144);
+      RenderHeading(large_glyphs, p, "You Win!", {p["pink"], p["coral"], p["red"], p["wine"], 1.5}),
+      0, 144);
   return sheet;
 }
 
@@ -111,7 +112,7 @@ std::vector<Sheet> BuildSheets(const std::filesystem::path& dir) {
   speech.Replace(ui["speech tail"], 24, 0);
 
   std::vector<Sheet> sheets;
-  sheets.push_back({"anarchist.png", BuildLargeFont(glyphs, large_glyphs, p), true});
+  sheets.push_back({"anarchist.png", BuildLargeFont(large_glyphs, p), true});
   sheets.push_back({"smallfont.png", BuildSmallFont(glyphs, p), true});
   sheets.push_back(
       {"inputs.png",
@@ -136,7 +137,7 @@ std::vector<Sheet> BuildSheets(const std::filesystem::path& dir) {
   sheets.push_back({"hills.png", BuildHills(day_cycle, p), true});
   sheets.push_back({"sky.png", BuildSky(day_cycle, p), false});
   sheets.push_back({"sun.png", BuildSun(p), true});
-  sheets.push_back({"titles.png", Titles(glyphs, veggies, p), true});
+  sheets.push_back({"titles.png", Titles(large_glyphs, veggies, p), true});
   sheets.push_back({"fence.png", BuildFence(p), true});
   sheets.push_back({"snail.png", BuildSnail(p), true});
   sheets.push_back({"woym.png", Worm(worm), true});
