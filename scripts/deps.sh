@@ -5,6 +5,9 @@ set -euo pipefail
 
 packages=(
   g++ make cmake pkg-config
+  # The sanitizer build uses clang, and its runtimes bring AddressSanitizer,
+  # UBSan and libFuzzer for the fuzz targets.
+  clang libclang-rt-14-dev
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
   libpng-dev libvorbis-dev libogg-dev
   libgtest-dev libgmock-dev libbenchmark-dev
