@@ -6,8 +6,11 @@ namespace gam::internal {
 
 SDL_Texture* BeginComposition(Graphics& graphics, SDL_Texture** previous) {
   SDL_Renderer* renderer = graphics.renderer();
+  // ARGB8888, the renderers' own order, takes the software renderer's fast
+  // blending path, several times faster than RGBA8888 (translucent pixels may
+  // round a level or two differently).
   SDL_Texture* texture =
-      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET,
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                         graphics.config().width, graphics.config().height);
   if (texture == nullptr) return nullptr;
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);

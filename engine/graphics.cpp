@@ -177,6 +177,10 @@ void Graphics::Clear(uint32_t colour) {
 }
 
 void Graphics::DrawRect(Point p1, Point p2, uint32_t colour, bool filled) {
+  // Drawing blends, so a fully transparent rectangle changes no pixel; screens
+  // draw their idle fade like that every frame, and on the software renderer
+  // a full-screen blend costs a sizeable part of the frame.
+  if ((colour & 0xFF) == 0) return;
   SetDrawColor(renderer_, colour);
   const SDL_Rect rect = {p1.x, p1.y, p2.x - p1.x, p2.y - p1.y};
   if (filled) {

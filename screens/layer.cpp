@@ -20,7 +20,10 @@ SDL_Texture* Layer::Target(gam::Graphics& graphics) const {
   }
   Release();
   if (renderer == nullptr || !SDL_RenderTargetSupported(renderer)) return nullptr;
-  texture_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, width,
+  // ARGB8888 is the renderers' own order: the software renderer blends it onto
+  // the frame about four times faster than RGBA8888 (translucent pixels may
+  // round a level or two differently).
+  texture_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width,
                                height);
   if (texture_ == nullptr) return nullptr;
   SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
