@@ -12,7 +12,8 @@ namespace brindlow {
 // defaults.
 struct Options {
   // The defaults, overridden by every entry of "prefs.txt" that has the key's
-  // stored type. Music and sound volumes are brought into 0..10.
+  // stored type. Music and sound volumes are brought into 0..10. A file too
+  // large or unreadable to load gives the defaults and is never overwritten.
   static Options FromPreferences();
   // Writes the six values into "prefs.txt", keeping the file's other entries.
   // A failed write is not reported.

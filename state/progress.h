@@ -23,7 +23,8 @@ struct Progress {
   // The saved run, if "suspend.lvl" holds a valid one: a non-zero seed, a level
   // from 1 to kLevelCount and a matching checksum.
   static std::optional<Progress> FromStorage();
-  // Clears the saved run; an empty "suspend.lvl" stays behind.
+  // Clears the saved run; an empty "suspend.lvl" stays behind. A file too
+  // large or unreadable to load is left as it is, like every save to it.
   static void Delete();
 
   // FNV-1a over the seven fields' little-endian bytes, from the game's own

@@ -190,6 +190,19 @@ TEST_F(OptionsFileTest, StartUpWriteBackKeepsOtherKeysAndAddsNone) {
   EXPECT_EQ(written.at("lucky"), PrefValue(7ul));
 }
 
+// Entries followed by a line that takes the file past what the game reads: the
+// player's settings are still in it, so this session runs on the defaults and
+// neither the start-up write-back nor a save may replace it.
+TEST_F(OptionsFileTest, AFileTooLargeToReadGivesTheDefaultsAndStaysAsItIs) {
+  const std::string content = "music: 3\nsounds: 4\n" + std::string(1 << 20, 'x');
+  Write(content);
+  const Options options = Options::FromPreferences();
+  EXPECT_EQ(options.music.value_, 10);
+  EXPECT_EQ(options.sounds.value_, 10);
+  options.SavePreferences();
+  EXPECT_TRUE(ReadText() == content);
+}
+
 TEST_F(OptionsFileTest, SaveWritesAllSixKeysWithTheirTypesAndKeepsOthers) {
   Write("timer: 1\nmusic: \"loud\"\nplayer: \"Ann\"\n");
   Options options;
