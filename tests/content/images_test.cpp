@@ -515,6 +515,40 @@ TEST(ImagesTest, VeggiesStayApartForRedGreenColourBlindness) {
   }
 }
 
+// The hills are drawn by hand, not filled by formula: dithering marks where a
+// shade meets the light (a seam a pixel wide), it does not fill the slopes,
+// and the bushes and trees are shapes of their own with an ink outline.
+TEST(ImagesTest, HillsUseDitherOnlyAtTheirShadingSeams) {
+  const Picture hills = MustLoad("hills.png");
+  ASSERT_EQ(hills.width, 1024);
+  ASSERT_EQ(hills.height, 896);
+  const Pixel ink{0x1a, 0x14, 0x24, 255};
+  double worst_share = 0;
+  for (int frame = 0; frame < 16; ++frame) {
+    const int x0 = frame % 4 * 256, y0 = frame / 4 * 224;
+    // Below the clouds: a pixel whose four neighbours are all one other
+    // colour sits in a checkerboard, which is what dithering looks like.
+    int land = 0, checkered = 0, outlined = 0;
+    for (int y = y0 + 101; y < y0 + 223; ++y) {
+      for (int x = x0 + 1; x < x0 + 255; ++x) {
+        const Pixel p = hills.At(x, y);
+        if (p.a == 0) continue;
+        ++land;
+        outlined += p == ink;
+        const Pixel left = hills.At(x - 1, y);
+        checkered += left.a != 0 && left != p && hills.At(x + 1, y) == left &&
+                     hills.At(x, y - 1) == left && hills.At(x, y + 1) == left;
+      }
+    }
+    ASSERT_GT(land, 0);
+    const double share = static_cast<double>(checkered) / land;
+    worst_share = std::max(worst_share, share);
+    EXPECT_LT(share, 0.02) << "frame " << frame << " fills its hills with dither";
+    EXPECT_GT(outlined, 100) << "frame " << frame << " has no outlined bushes or trees";
+  }
+  std::printf("at most %.1f%% of the hills' pixels are dithered\n", 100 * worst_share);
+}
+
 // The sun passes behind the clouds: the clouds are on the sheet drawn above
 // the sun, and in some frame they cover part of it where it stands in the sky.
 TEST(ImagesTest, CloudsPassInFrontOfTheSun) {

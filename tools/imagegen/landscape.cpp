@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <fstream>
 #include <numbers>
+#include <span>
 #include <sstream>
 #include <stdexcept>
 #include <vector>
@@ -71,10 +72,38 @@ struct Cloud {
 };
 constexpr Cloud kClouds[] = {{40, 34, 44}, {196, 22, 36}, {120, 62, 28}, {230, 84, 30}};
 
-// Ridges: the far line of hills and the nearer one, as sums of slow waves.
-double FarRidge(double x) { return 128 + 10 * std::sin(x / 31.0 + 0.8) + 6 * std::sin(x / 13.0); }
-double NearRidge(double x) {
-  return 156 + 12 * std::sin(x / 43.0 + 2.2) + 4 * std::sin(x / 17.0 + 1.0);
+// A ridge line drawn through hand-placed crests and dips: between each pair of
+// points it eases out of one and into the next, so crests are rounded and
+// flat-topped and no two hills share a width or a height.
+struct RidgePoint {
+  double x, y;
+};
+
+double Ridge(const RidgePoint* points, size_t count, double x) {
+  for (size_t i = 0; i + 1 < count; ++i) {
+    const RidgePoint& a = points[i];
+    const RidgePoint& b = points[i + 1];
+    if (x > b.x) continue;
+    const double t = (x - a.x) / (b.x - a.x);
+    return a.y + (b.y - a.y) * (1 - std::cos(t * std::numbers::pi)) / 2;
+  }
+  return points[count - 1].y;
+}
+
+// Crests and dips alternate; light falls from the upper left, so each hill's
+// right flank is its shaded side.
+constexpr RidgePoint kFarRidge[] = {{-12, 127}, {20, 118},  {47, 126},  {61, 123},
+                                    {86, 133},  {131, 112}, {176, 130}, {205, 121},
+                                    {226, 127}, {250, 117}, {272, 127}};
+constexpr RidgePoint kNearRidge[] = {{-14, 160}, {30, 147},  {77, 163},  {104, 157}, {124, 165},
+                                     {172, 145}, {213, 161}, {240, 151}, {270, 159}};
+// The bank nearest the viewer, whose lit rim sets it off from the hill behind.
+constexpr RidgePoint kBank[] = {{-10, 192}, {40, 201},  {96, 188}, {150, 198},
+                                {196, 185}, {236, 196}, {266, 190}};
+
+template <size_t N>
+double RidgeAt(const RidgePoint (&points)[N], double x) {
+  return Ridge(points, N, x);
 }
 
 // A small fixed random sequence for the stars and the grass; seeded, no clock.
@@ -131,57 +160,169 @@ Image SkyFrame(const DayFrame& f, uint32_t star_seed) {
   return sky;
 }
 
+// How a layer of hills is coloured: its body, the light along its crests and
+// lit flanks, and the shade of its flanks turned from the light.
+struct HillColours {
+  Rgba body, light, shade;
+};
+
+// One layer of hills below a ridge. Each hill's right flank, turned from the
+// light of the upper left, carries a crescent of shade that swells from the
+// crest to mid-flank and tapers into the dip; its inner edge is a one-pixel
+// dithered seam, the only dithering on the hills. The crest line catches the
+// light.
+template <size_t N>
+void DrawHillLayer(Image& hills, const RidgePoint (&ridge)[N], const HillColours& c, bool lit_rim) {
+  for (int x = 0; x < kScreenWidth; ++x) {
+    const double px = x + 0.5;
+    const double top = RidgeAt(ridge, px);
+    const double slope = RidgeAt(ridge, px + 1) - top;  // positive going downhill
+    const int first = static_cast<int>(std::lround(top));
+    // How deep the shade reaches below the ridge in this column.
+    double shade_depth = 0;
+    for (size_t i = 1; i + 1 < N; ++i) {
+      const RidgePoint& crest = ridge[i];
+      const RidgePoint& dip = ridge[i + 1];
+      if (crest.y > ridge[i - 1].y || px < crest.x || px > dip.x) continue;
+      const double along = (px - crest.x) / (dip.x - crest.x);
+      shade_depth = (dip.y - crest.y + 8) * std::pow(std::sin(along * std::numbers::pi), 0.7) *
+                    std::min(1.0, along * 4);
+    }
+    for (int y = first; y < kScreenHeight; ++y) {
+      Rgba colour = c.body;
+      const double below = y - top;
+      if (below < shade_depth - 1 || (below < shade_depth && ((x + y) & 1))) colour = c.shade;
+      // Two pixels of rim on the lit flanks, one on the shaded.
+      const int rim = slope > 0.25 ? 1 : 2;
+      if (lit_rim && y - first < rim) colour = c.light;
+      hills.Set(x, y, colour);
+    }
+  }
+}
+
+// A bush or a treetop as a few hand-placed lumps: shaded below, its body
+// raised up and to the left of the shade, a highlight on the upper lumps.
+struct Lump {
+  double dx, dy, r;
+};
+
+void DrawFoliage(Image& hills, double x, double ground, std::span<const Lump> lumps,
+                 const HillColours& c, Rgba ink) {
+  Image shape(kScreenWidth, kScreenHeight);
+  for (const Lump& l : lumps) FillEllipse(shape, x + l.dx, ground + l.dy, l.r, l.r, c.shade);
+  for (const Lump& l : lumps) {
+    FillEllipse(shape, x + l.dx - 1, ground + l.dy - 1, l.r - 1, l.r - 1.2, c.body);
+  }
+  for (const Lump& l : lumps) {
+    if (l.dy > -l.r * 1.2) continue;  // only the upper lumps face the sky
+    FillEllipse(shape, x + l.dx - l.r * 0.4, ground + l.dy - l.r * 0.45, l.r * 0.38, l.r * 0.3,
+                c.light);
+  }
+  Outline(shape, ink, false);
+  for (int py = 0; py < kScreenHeight; ++py) {
+    for (int px = 0; px < kScreenWidth; ++px) {
+      if (py <= ground + 1 && !shape.At(px, py).Transparent()) hills.Set(px, py, shape.At(px, py));
+    }
+  }
+}
+
+// The bushes along the near ridge and the bank, each its own shape.
+constexpr Lump kRoundBush[] = {{-4, -3, 4}, {3, -3, 4.5}, {-1, -6, 4.5}, {5, -7, 3}};
+constexpr Lump kLongBush[] = {{-8, -2, 3}, {-3, -4, 4}, {3, -5, 4.5}, {8, -3, 3.5}, {0, -8, 3}};
+constexpr Lump kSmallBush[] = {{-2, -2, 3}, {2, -3, 3.5}, {0, -5, 2.5}};
+constexpr Lump kTreeTop[] = {{-4, -10, 4.5}, {4, -10, 4.5}, {0, -14, 5},
+                             {-3, -18, 3.5}, {3, -17, 3.5}, {0, -9, 4}};
+
+struct Bush {
+  double x;
+  std::span<const Lump> lumps;
+  bool on_bank;  // else on the near ridge
+};
+constexpr Bush kBushes[] = {
+    {12, kLongBush, false},   {88, kRoundBush, false}, {99, kSmallBush, false},
+    {226, kRoundBush, false}, {22, kSmallBush, true},  {120, kLongBush, true},
+    {206, kSmallBush, true},  {246, kRoundBush, true},
+};
+// Trees on the near ridge, where it dips low enough for their crowns to stay
+// in front of the far hills rather than rise into the sky.
+constexpr double kTrees[] = {64, 116};
+
+// A tree: a short trunk under a round crown.
+void DrawTree(Image& hills, double x, double ground, const HillColours& c, Rgba ink) {
+  Image trunk(kScreenWidth, kScreenHeight);
+  FillRect(trunk, static_cast<int>(x) - 1, static_cast<int>(ground) - 7, 3, 8, c.shade);
+  trunk.Set(static_cast<int>(x) - 1, static_cast<int>(ground) - 7, ink);
+  Outline(trunk, ink, false);
+  for (int py = 0; py <= ground; ++py) {
+    for (int px = 0; px < kScreenWidth; ++px) {
+      if (!trunk.At(px, py).Transparent()) hills.Set(px, py, trunk.At(px, py));
+    }
+  }
+  DrawFoliage(hills, x, ground, kTreeTop, c, ink);
+}
+
+// Dark firs standing on the far ridge, in the far hills' own shade: a pointed
+// top, two tiers of boughs and a stub of trunk.
+constexpr const char* kFir[] = {"..#..", "..#..", ".###.", "..#..", ".###.",
+                                "#####", ".###.", "#####", "..#.."};
+
+void DrawFirs(Image& hills, double x, int count, Rgba colour) {
+  for (int i = 0; i < count; ++i) {
+    const double fx = x + i * 6 + (i % 2);
+    const int skip = i % 2 * 2;  // every other fir a little shorter
+    const int base = static_cast<int>(std::lround(RidgeAt(kFarRidge, fx + 2))) + 2;
+    const int rows = static_cast<int>(std::size(kFir));
+    for (int row = skip; row < rows; ++row) {
+      for (int col = 0; col < 5; ++col) {
+        if (kFir[row][col] == '#') {
+          hills.Set(static_cast<int>(fx) + col, base - rows + row, colour);
+        }
+      }
+    }
+  }
+}
+
+// Tufts of grass, a few blades each, where the hills meet the bushes.
+constexpr const char* kTuft[] = {"#.#.#", ".###."};
+
+void DrawTuft(Image& hills, int x, int y, Rgba colour) {
+  for (int row = 0; row < 2; ++row) {
+    for (int col = 0; col < 5; ++col) {
+      if (kTuft[row][col] == '#') hills.Set(x + col, y + row, colour);
+    }
+  }
+}
+
 Image HillsFrame(const DayFrame& f, const Palette& palette) {
   Image hills(kScreenWidth, kScreenHeight);
+  const Rgba ink = palette["ink"];
   // The clouds live on this sheet, which the game draws over the sun, so the
   // sun passes behind them rather than in front.
   if (f.stars < 20) {
     for (const Cloud& cloud : kClouds) DrawCloud(hills, cloud, f);
   }
-  // Far hills, shaded more the steeper a slope falls away from the light.
-  for (int x = 0; x < kScreenWidth; ++x) {
-    const double top = FarRidge(x + 0.5);
-    const double fall = FarRidge(x + 1.5) - top;  // positive going downhill
-    for (int y = static_cast<int>(std::lround(top)); y < kScreenHeight; ++y) {
-      const double depth = (y - top) / 28.0;
-      const bool shade = Dither(x, y, fall * 1.2 + depth - 0.2);
-      hills.Set(x, y, shade ? f.far_hill_shade : f.far_hill);
-    }
+  const HillColours far{f.far_hill, f.far_hill, f.far_hill_shade};
+  const HillColours near{f.near_hill, f.near_hill_light, f.near_hill_shade};
+  DrawHillLayer(hills, kFarRidge, far, false);
+  DrawFirs(hills, 118, 4, f.far_hill_shade);
+  DrawFirs(hills, 200, 3, f.far_hill_shade);
+  DrawFirs(hills, 14, 2, f.far_hill_shade);
+  DrawHillLayer(hills, kNearRidge, near, true);
+  for (double x : kTrees) DrawTree(hills, x, RidgeAt(kNearRidge, x) + 1, near, ink);
+  for (const Bush& b : kBushes) {
+    if (!b.on_bank) DrawFoliage(hills, b.x, RidgeAt(kNearRidge, b.x) + 1, b.lumps, near, ink);
   }
-  // Near hills, with a lit rim and a darker foot.
-  for (int x = 0; x < kScreenWidth; ++x) {
-    const int top = static_cast<int>(std::lround(NearRidge(x + 0.5)));
-    for (int y = top; y < kScreenHeight; ++y) {
-      Rgba c = f.near_hill;
-      if (y - top < 2) c = f.near_hill_light;
-      if (y - top == 2 && Dither(x, y, 0.5)) c = f.near_hill_light;
-      if (Dither(x, y, (y - top - 30) / 30.0)) c = f.near_hill_shade;
-      hills.Set(x, y, c);
-    }
+  DrawHillLayer(hills, kBank, near, true);
+  for (const Bush& b : kBushes) {
+    if (b.on_bank) DrawFoliage(hills, b.x, RidgeAt(kBank, b.x) + 1, b.lumps, near, ink);
   }
-  // Round bushes standing on the near ridge.
-  constexpr double kBushes[] = {14, 22, 70, 168, 178, 236};
-  for (double bx : kBushes) {
-    const double by = NearRidge(bx) + 1;
-    Image bush(kScreenWidth, kScreenHeight);
-    FillEllipse(bush, bx, by - 4, 7, 6, f.near_hill_shade);
-    FillEllipse(bush, bx - 1, by - 6, 5, 4, f.near_hill);
-    FillEllipse(bush, bx - 2, by - 7, 2, 1.5, f.near_hill_light);
-    Outline(bush, palette["ink"], false);
-    for (int y = 0; y < kScreenHeight; ++y) {
-      for (int x = 0; x < kScreenWidth; ++x) {
-        if (y < by + 1 && !bush.At(x, y).Transparent()) hills.Set(x, y, bush.At(x, y));
-      }
-    }
-  }
-  // Tufts of grass along the near ridge.
-  uint32_t state = 7;
-  for (int i = 0; i < 40; ++i) {
-    const int x = Next(state) % kScreenWidth;
-    const int y = static_cast<int>(std::lround(NearRidge(x + 0.5))) + 4 + Next(state) % 40;
-    hills.Set(x, y, f.near_hill_light);
-    hills.Set(x + 1, y - 1, f.near_hill_light);
-    hills.Set(x + 2, y, f.near_hill_light);
+  // Grass where the bushes meet the ground and along the bank's rim.
+  constexpr double kTufts[] = {5, 30, 80, 108, 140, 164, 218, 236};
+  for (double x : kTufts) {
+    DrawTuft(hills, static_cast<int>(x), static_cast<int>(RidgeAt(kNearRidge, x)) + 4,
+             f.near_hill_light);
+    DrawTuft(hills, static_cast<int>(x) + 9, static_cast<int>(RidgeAt(kBank, x + 9)) + 5,
+             f.near_hill_light);
   }
   return hills;
 }
