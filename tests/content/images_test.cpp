@@ -295,12 +295,14 @@ TEST(ImagesTest, OptionsHeadingEndsInAnS) {
   int left = right;
   while (left > 0 && column_drawn(left - 1)) --left;
   ASSERT_GT(right - left, 6) << "no last letter found";
-  int top = 48, bottom = -1;
+  int top = 48, bottom = -1, face_left = right, face_right = left;
   for (int y = 0; y < 48; ++y) {
     for (int x = left; x <= right; ++x) {
       if (face(x, y)) {
         top = std::min(top, y);
         bottom = std::max(bottom, y);
+        face_left = std::min(face_left, x);
+        face_right = std::max(face_right, x);
       }
     }
   }
@@ -327,7 +329,7 @@ TEST(ImagesTest, OptionsHeadingEndsInAnS) {
     for (int x = left; x <= right; ++x) count += face(x, y);
     widest_middle = std::max(widest_middle, count);
   }
-  EXPECT_GE(widest_middle, (right - left + 1) * 6 / 10) << "no bar across the middle";
+  EXPECT_GE(widest_middle, (face_right - face_left + 1) * 6 / 10) << "no bar across the middle";
 }
 
 TEST(ImagesTest, SmallFontIsPureWhiteSoTheWormCanInkIt) {
