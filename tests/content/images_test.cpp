@@ -22,68 +22,22 @@
 #include <utility>
 #include <vector>
 
+#include "tests/content/picture.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Pixel {
-  uint8_t r, g, b, a;
-  bool operator==(const Pixel&) const = default;
-  uint32_t Packed() const { return uint32_t(r) << 24 | uint32_t(g) << 16 | uint32_t(b) << 8 | a; }
-};
-
-// A PNG decoded to RGBA, remembering whether the file itself has an alpha channel.
-struct Picture {
-  int width = 0;
-  int height = 0;
-  bool has_alpha = false;
-  std::vector<Pixel> pixels;
-
-  Pixel At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
-  bool CellEmpty(int x0, int y0, int w, int h) const {
-    for (int y = y0; y < y0 + h; ++y) {
-      for (int x = x0; x < x0 + w; ++x) {
-        if (At(x, y).a != 0) return false;
-      }
-    }
-    return true;
-  }
-};
-
-std::optional<Picture> Load(const fs::path& path) {
-  SDL_Surface* raw = IMG_Load(path.c_str());
-  if (!raw) return std::nullopt;
-  std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(raw, SDL_FreeSurface);
-  Picture picture;
-  picture.width = surface->w;
-  picture.height = surface->h;
-  picture.has_alpha = surface->format->Amask != 0;
-  std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> rgba(
-      SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
-  if (!rgba) return std::nullopt;
-  picture.pixels.resize(static_cast<size_t>(picture.width) * picture.height);
-  for (int y = 0; y < picture.height; ++y) {
-    const auto* row = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch;
-    for (int x = 0; x < picture.width; ++x) {
-      picture.pixels[static_cast<size_t>(y) * picture.width + x] = {row[4 * x], row[4 * x + 1],
-                                                                    row[4 * x + 2], row[4 * x + 3]};
-    }
-  }
-  return picture;
-}
+using brindlow::test::Lab;
+using brindlow::test::Load;
+using brindlow::test::MustLoad;
+using brindlow::test::Perceived;
+using brindlow::test::Picture;
+using brindlow::test::Pixel;
+using brindlow::test::Vision;
 
 const fs::path kContent = BRINDLOW_IMAGE_CONTENT;
-
-Picture MustLoad(const std::string& name) {
-  std::optional<Picture> picture = Load(kContent / name);
-  if (!picture) {
-    ADD_FAILURE() << "cannot load " << name << ": " << IMG_GetError();
-    return {};
-  }
-  return *picture;
-}
 
 // What the game cuts out of each sheet: its smallest size, the cell the sheet
 // is a grid of, and whether it is drawn over other pictures.
@@ -205,133 +159,6 @@ INSTANTIATE_TEST_SUITE_P(Content, FontTest,
                            return name.substr(0, name.find('.'));
                          });
 
-// Rows of one large-font cell that hold the glyph itself (white) and that hold
-// anything at all (the glyph or its outline), as first and last row.
-struct GlyphRows {
-  int top = 16, bottom = -1;              // white
-  int inked_top = 16, inked_bottom = -1;  // white or outline
-};
-
-GlyphRows LargeGlyphRows(const Picture& font, char c) {
-  const int x0 = (c - 32) % 16 * 8, y0 = (c - 32) / 16 * 16;
-  GlyphRows rows;
-  for (int y = 0; y < 16; ++y) {
-    for (int x = 0; x < 8; ++x) {
-      const Pixel p = font.At(x0 + x, y0 + y);
-      if (p.a == 0) continue;
-      rows.inked_top = std::min(rows.inked_top, y);
-      rows.inked_bottom = std::max(rows.inked_bottom, y);
-      if (p == Pixel{255, 255, 255, 255}) {
-        rows.top = std::min(rows.top, y);
-        rows.bottom = std::max(rows.bottom, y);
-      }
-    }
-  }
-  return rows;
-}
-
-// The large font is drawn at its own size: capitals of ten or eleven pixels on
-// one baseline, a lower x-height for the small letters, and descenders that go
-// below the baseline yet keep their outline clear of the next line of text
-// (lines are 16 pixels apart, one cell).
-TEST(ImagesTest, LargeFontLeavesRoomForDescenders) {
-  const Picture font = MustLoad("anarchist.png");
-  ASSERT_GE(font.width, 128);
-  ASSERT_GE(font.height, 96);
-  const GlyphRows h = LargeGlyphRows(font, 'H');
-  const int baseline = h.bottom;
-  for (char c : std::string("ABCDEFGHIJKLMNOPRSTUVWXYZ")) {
-    const GlyphRows rows = LargeGlyphRows(font, c);
-    EXPECT_EQ(rows.bottom, baseline) << c << " stands off the baseline";
-    EXPECT_EQ(rows.top, h.top) << c;
-    EXPECT_GE(rows.bottom - rows.top + 1, 10) << c;
-    EXPECT_LE(rows.bottom - rows.top + 1, 11) << c << " is too tall to leave room for descenders";
-  }
-  for (char c : std::string("acemnorsuvwxz")) {
-    const GlyphRows rows = LargeGlyphRows(font, c);
-    EXPECT_EQ(rows.bottom, baseline) << c;
-    EXPECT_GT(rows.top, h.top + 2) << c << " is as tall as a capital";
-  }
-  for (char c : std::string("gjpqy")) {
-    EXPECT_GE(LargeGlyphRows(font, c).bottom, baseline + 2) << c << " has no descender";
-  }
-  // The lowest ink of any glyph and the highest ink of any glyph on the line
-  // below must leave a clear row between them.
-  int lowest = 0, highest = 15;
-  for (int b = 33; b <= 126; ++b) {
-    const GlyphRows rows = LargeGlyphRows(font, static_cast<char>(b));
-    lowest = std::max(lowest, rows.inked_bottom);
-    highest = std::min(highest, rows.inked_top);
-  }
-  EXPECT_GE((15 - lowest) + highest, 1) << "one line's outline touches the next line's";
-  std::printf("capitals %d px, x-height %d px, descenders %d px; ink from row %d to %d\n",
-              h.bottom - h.top + 1, baseline - LargeGlyphRows(font, 'x').top + 1,
-              LargeGlyphRows(font, 'p').bottom - baseline, highest, lowest);
-}
-
-// The "Options" heading ends in an s, not a z: below its top stroke an s is
-// drawn on the left and open on the right, and above its bottom stroke the
-// other way round, and its spine crosses the middle as a bar, where a z's
-// narrow diagonal runs from upper right to lower left.
-TEST(ImagesTest, OptionsHeadingEndsInAnS) {
-  const Picture titles = MustLoad("titles.png");
-  ASSERT_GE(titles.width, 224);
-  ASSERT_GE(titles.height, 96);
-  constexpr int kTop = 48;  // the options heading's strip
-  // The letter face: bright fill, not the dark outline or extruded depth.
-  auto face = [&](int x, int y) {
-    const Pixel p = titles.At(x, kTop + y);
-    return p.a != 0 && p.r + p.g + p.b > 200;
-  };
-  auto column_drawn = [&](int x) {
-    for (int y = 0; y < 48; ++y) {
-      if (titles.At(x, kTop + y).a != 0) return true;
-    }
-    return false;
-  };
-  // The last letter runs from the last blank column before the right end.
-  int right = 223;
-  while (right > 0 && !column_drawn(right)) --right;
-  int left = right;
-  while (left > 0 && column_drawn(left - 1)) --left;
-  ASSERT_GT(right - left, 6) << "no last letter found";
-  int top = 48, bottom = -1, face_left = right, face_right = left;
-  for (int y = 0; y < 48; ++y) {
-    for (int x = left; x <= right; ++x) {
-      if (face(x, y)) {
-        top = std::min(top, y);
-        bottom = std::max(bottom, y);
-        face_left = std::min(face_left, x);
-        face_right = std::max(face_right, x);
-      }
-    }
-  }
-  ASSERT_GT(bottom - top, 6);
-  // Mean column of the face in a row, from 0 (letter's left) to 1 (its right).
-  auto lean = [&](int y) {
-    double sum = 0;
-    int count = 0;
-    for (int x = left; x <= right; ++x) {
-      if (face(x, y)) {
-        sum += x - left;
-        ++count;
-      }
-    }
-    return count ? sum / count / (right - left) : 0.5;
-  };
-  const int height = bottom - top;
-  const double upper = lean(top + height * 3 / 10), lower = lean(top + height * 7 / 10);
-  EXPECT_LT(upper, 0.4) << "below the top stroke the letter leans right, like a z";
-  EXPECT_GT(lower, 0.6) << "above the bottom stroke the letter leans left, like a z";
-  int widest_middle = 0;
-  for (int y = top + height / 3; y <= top + height * 2 / 3; ++y) {
-    int count = 0;
-    for (int x = left; x <= right; ++x) count += face(x, y);
-    widest_middle = std::max(widest_middle, count);
-  }
-  EXPECT_GE(widest_middle, (face_right - face_left + 1) * 6 / 10) << "no bar across the middle";
-}
-
 TEST(ImagesTest, SmallFontIsPureWhiteSoTheWormCanInkIt) {
   // The worm multiplies the text's colour down to near-black; any other colour
   // in the glyphs would come out as a different ink.
@@ -404,116 +231,6 @@ TEST(ImagesTest, VeggieKindsDifferInShape) {
       for (size_t i = 0; i < masks[a].size(); ++i) differing += masks[a][i] != masks[b][i];
       EXPECT_GE(differing, 24) << "frames " << a << " and " << b << " have nearly the same outline";
     }
-  }
-}
-
-// Colour as a person sees it: CIELAB from sRGB, and the red-green blind
-// views of it (Machado, Oliveira and Fernandes' full-strength protanopia and
-// deuteranopia, applied in linear light).
-struct Lab {
-  double l, a, b;
-};
-
-double ToLinear(double c) {
-  c /= 255.0;
-  return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
-enum class Vision { kNormal, kProtan, kDeutan };
-
-Lab Perceived(double r, double g, double b, Vision vision) {
-  double lin[3] = {ToLinear(r), ToLinear(g), ToLinear(b)};
-  static constexpr double kProtan[3][3] = {{0.152286, 1.052583, -0.204868},
-                                           {0.114503, 0.786281, 0.099216},
-                                           {-0.003882, -0.048116, 1.051998}};
-  static constexpr double kDeutan[3][3] = {{0.367322, 0.860646, -0.227968},
-                                           {0.280085, 0.672501, 0.047413},
-                                           {-0.011820, 0.042940, 0.968881}};
-  if (vision != Vision::kNormal) {
-    const auto& m = vision == Vision::kProtan ? kProtan : kDeutan;
-    double out[3];
-    for (int i = 0; i < 3; ++i) {
-      out[i] = std::clamp(m[i][0] * lin[0] + m[i][1] * lin[1] + m[i][2] * lin[2], 0.0, 1.0);
-    }
-    std::copy(out, out + 3, lin);
-  }
-  const double x = (0.4124 * lin[0] + 0.3576 * lin[1] + 0.1805 * lin[2]) / 0.95047;
-  const double y = 0.2126 * lin[0] + 0.7152 * lin[1] + 0.0722 * lin[2];
-  const double z = (0.0193 * lin[0] + 0.1192 * lin[1] + 0.9505 * lin[2]) / 1.08883;
-  auto f = [](double t) { return t > 0.008856 ? std::cbrt(t) : 7.787 * t + 16.0 / 116.0; };
-  return {116 * f(y) - 16, 500 * (f(x) - f(y)), 200 * (f(y) - f(z))};
-}
-
-// How a tile reads at a glance: the mean colour of its drawn pixels in linear
-// light, leaving out the ink outline every sprite shares.
-std::array<double, 3> MeanColour(const Picture& sheet, int x0, int y0, int size) {
-  const Pixel ink{0x1a, 0x14, 0x24, 255};
-  std::array<double, 3> sum{};
-  int count = 0;
-  for (int y = y0; y < y0 + size; ++y) {
-    for (int x = x0; x < x0 + size; ++x) {
-      const Pixel p = sheet.At(x, y);
-      if (p.a == 0 || p == ink) continue;
-      sum[0] += ToLinear(p.r);
-      sum[1] += ToLinear(p.g);
-      sum[2] += ToLinear(p.b);
-      ++count;
-    }
-  }
-  for (double& c : sum) c = count ? c / count : 0;
-  return sum;
-}
-
-// Back from linear light to 0..255, so Perceived can take a mean colour.
-double FromLinear(double c) {
-  c = c <= 0.0031308 ? 12.92 * c : 1.055 * std::pow(c, 1 / 2.4) - 0.055;
-  return 255.0 * c;
-}
-
-// Every veggie stands off the garden bed and off every other veggie, for
-// normal sight and for protanopia and deuteranopia (Machado et al., above):
-// a CIE76 colour difference (distance in CIELAB) of at least 20 between the
-// tiles' mean colours. The stone and the stump must stand off the bed too.
-TEST(ImagesTest, VeggiesStayApartForRedGreenColourBlindness) {
-  const Picture veggies = MustLoad("veggies.png");
-  const Picture dirt = MustLoad("dirt.png");
-  ASSERT_GE(veggies.width, 64);
-  ASSERT_GE(veggies.height, 48);
-  ASSERT_GE(dirt.width, 48);
-  const char* kNames[] = {"carrot",   "tomato", "eggplant", "corn",  "broccoli",
-                          "mushroom", "radish", "peapod",   "stone", "stump"};
-  constexpr int kVeggies = 8, kTiles = 10;
-  std::array<double, 3> tiles[kTiles];
-  for (int frame = 0; frame < kTiles; ++frame) {
-    tiles[frame] = MeanColour(veggies, frame % 4 * 16, frame / 4 * 16, 16);
-  }
-  // Veggies stand on the bed's inside tile, the middle one of the nine.
-  const std::array<double, 3> bed = MeanColour(dirt, 16, 16, 16);
-  const std::pair<Vision, const char*> kVisions[] = {{Vision::kNormal, "normal"},
-                                                     {Vision::kProtan, "protanopia"},
-                                                     {Vision::kDeutan, "deuteranopia"}};
-  for (const auto& [vision, vision_name] : kVisions) {
-    auto seen = [vision = vision](const std::array<double, 3>& c) {
-      return Perceived(FromLinear(c[0]), FromLinear(c[1]), FromLinear(c[2]), vision);
-    };
-    auto difference = [](const Lab& p, const Lab& q) {
-      return std::sqrt((p.l - q.l) * (p.l - q.l) + (p.a - q.a) * (p.a - q.a) +
-                       (p.b - q.b) * (p.b - q.b));
-    };
-    const Lab soil = seen(bed);
-    double worst_on_bed = 1e9, worst_pair = 1e9;
-    for (int i = 0; i < kTiles; ++i) {
-      const double on_bed = difference(seen(tiles[i]), soil);
-      worst_on_bed = std::min(worst_on_bed, on_bed);
-      EXPECT_GE(on_bed, 20.0) << kNames[i] << " on the bed, " << vision_name;
-      for (int j = i + 1; i < kVeggies && j < kVeggies; ++j) {
-        const double apart = difference(seen(tiles[i]), seen(tiles[j]));
-        worst_pair = std::min(worst_pair, apart);
-        EXPECT_GE(apart, 20.0) << kNames[i] << " and " << kNames[j] << ", " << vision_name;
-      }
-    }
-    std::printf("%s: closest to the bed %.1f, closest two veggies %.1f\n", vision_name,
-                worst_on_bed, worst_pair);
   }
 }
 
