@@ -234,6 +234,39 @@ TEST_F(GameScreenTest, OptionsSlideInOverThePausedBoardAndHandTheStateBack) {
   EXPECT_EQ(screen.run_time(), clock);
 }
 
+TEST_F(GameScreenTest, OptionsChangedMidRunTakeEffectOnTheNextPress) {
+  GameScreen screen(StateWith(ControlsValue::Direct));
+  ASSERT_GT(RunUntil(screen, State::Playing), 0);
+  Press(screen, Button::B);
+  Press(screen, Button::Down);
+  Press(screen, Button::A);
+  ASSERT_GT(RunUntil(screen, State::OptionsOpen), 0);
+  int frames = 0;
+  while (screen.options_screen()->state() != OptionsScreen::State::Active && frames++ < 100) {
+    Frame(screen);
+  }
+  // Timer on, then the control mode one step on, from Direct to Reversed.
+  for (Button b : {Button::Down, Button::Down, Button::Down, Button::Right, Button::Down,
+                   Button::Right, Button::B}) {
+    Press(screen, b);
+  }
+  ASSERT_GT(RunUntil(screen, State::Paused), 0);
+  EXPECT_TRUE(screen.game_state().options.timer.value_);
+  EXPECT_EQ(screen.game_state().options.controls.value_, ControlsValue::Reversed);
+  EXPECT_TRUE(std::filesystem::exists(prefs_.PrefFolder() / "prefs.txt"));
+
+  Press(screen, Button::B);
+  ASSERT_EQ(screen.state(), State::Playing);
+  // Left now moves the empty cell left, that is the veggie beside it right.
+  Garden expected = screen.garden();
+  const bool can_move = expected.CanMove(Direction::Right);
+  expected.Move(Direction::Right, false);
+  const int moves = screen.game_state().moves;
+  Press(screen, Button::Left);
+  EXPECT_TRUE(SameCells(screen.garden(), expected));
+  EXPECT_EQ(screen.game_state().moves, moves + (can_move ? 1 : 0));
+}
+
 TEST_F(GameScreenTest, QuitFadesToTheTitleInOneSecondAndWritesNothing) {
   GameScreen screen(StateWith(ControlsValue::Direct));
   ASSERT_GT(RunUntil(screen, State::Playing), 0);
