@@ -11,9 +11,11 @@ e2e_start() {
     export BRINDLOW_E2E_INSIDE=1
     exec timeout 240 xvfb-run -a -s "-screen 0 1024x768x24" bash "$script" "$game"
   fi
-  # Only what the scripts set themselves: a driver chosen in the caller's
-  # shell would keep the window away from the X server.
-  unset SDL_VIDEODRIVER SDL_RENDER_DRIVER SDL_VIDEO_X11_VISUALID
+  # The game runs with only the SDL settings chosen here: one left in the
+  # caller's shell (SDL_VIDEODRIVER=dummy, say) would keep the window from the
+  # X server.
+  local name
+  while read -r name; do unset "$name"; done < <(compgen -e | grep '^SDL_')
   work=$(mktemp -d)
   # BRINDLOW_E2E_KEEP=folder keeps the screenshots there for a look.
   trap 'if [ -n "${BRINDLOW_E2E_KEEP:-}" ]; then mkdir -p "$BRINDLOW_E2E_KEEP"; cp "$work"/*.png "$BRINDLOW_E2E_KEEP"/ 2>/dev/null; fi; rm -rf "$work"' EXIT
@@ -56,20 +58,27 @@ wait_for_exit() {
   done
 }
 
+# Prints the id of the window of game process $1 once it is there (up to 30 s).
+find_window() {
+  local pid=$1 i id
+  for ((i = 0; i < 300; i++)); do
+    id=$(xdotool search --name '^Brindlow$' 2>/dev/null | head -n 1)
+    if [ -n "$id" ]; then
+      echo "$id"
+      return 0
+    fi
+    kill -0 "$pid" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  return 1
+}
+
 # Starts the game in the background (pid in `pid`), waits for its window (id
 # in `window`, origin in X and Y) and gives it the keyboard focus.
 launch() {
   "$game" >"$work/out" 2>>"$work/err" &
   pid=$!
-  local i
-  window=""
-  for ((i = 0; i < 300; i++)); do
-    window=$(xdotool search --name '^Brindlow$' 2>/dev/null | head -n 1)
-    [ -n "$window" ] && break
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  if [ -z "$window" ]; then
+  if ! window=$(find_window "$pid"); then
     fail "no window named Brindlow appeared"
     return 1
   fi

@@ -7,73 +7,14 @@
 # Usage: splash_test.sh path/to/brindlow
 set -uo pipefail
 
-# The game runs with only the SDL settings chosen here: one left in the
-# caller's shell (SDL_VIDEODRIVER=dummy, say) would keep the window from the
-# X server.
-while read -r name; do unset "$name"; done < <(compgen -e | grep '^SDL_')
-
-game=${1:?usage: $0 path/to/brindlow}
-game=$(realpath "$game")
 here=$(cd "$(dirname "$0")" && pwd)
-
-if [ "${BRINDLOW_E2E_INSIDE:-}" != 1 ]; then
-  # Run the checks below inside a fresh X server of their own.
-  export BRINDLOW_E2E_INSIDE=1
-  exec timeout 180 xvfb-run -a -s "-screen 0 1024x768x24" bash "$here/$(basename "$0")" "$game"
-fi
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export XDG_DATA_HOME="$work/data"
-# No sound card here; the mixer plays into nothing.
-export SDL_AUDIODRIVER=dummy
-# In a sanitizer build, leaks stay the unit tests' to find: the system's GL and
-# D-Bus libraries keep allocations of their own past exit. Memory errors still
-# end the game with a failing status.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-prefs="$XDG_DATA_HOME/hollowfenworks/brindlow"
-mkdir -p "$prefs"
-
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
-
-# Waits up to $2 seconds for process $1 to end and sets `status` to its exit
-# status, or to "running".
-wait_for_exit() {
-  local pid=$1 limit=$2 i
-  status=running
-  for ((i = 0; i < limit * 10; i++)); do
-    if ! kill -0 "$pid" 2>/dev/null; then
-      wait "$pid"
-      status=$?
-      return
-    fi
-    sleep 0.1
-  done
-}
-
-# Prints the id of the game's window once it is there (up to 30 s).
-find_window() {
-  local pid=$1 i id
-  for ((i = 0; i < 300; i++)); do
-    id=$(xdotool search --name '^Brindlow$' 2>/dev/null | head -n 1)
-    if [ -n "$id" ]; then
-      echo "$id"
-      return 0
-    fi
-    kill -0 "$pid" 2>/dev/null || return 1
-    sleep 0.1
-  done
-  return 1
-}
+source "$here/lib.sh"
+e2e_start "$@"
 
 # Waits for the splash and the title's fade-in, then chooses "Quit" on the
 # title (the last entry: extra Downs only bump) and sets `status`.
 quit_from_title() {
-  local pid=$1 window=$2 k
+  local pid=$1 window=$2
   sleep 4.5
   if ! kill -0 "$pid" 2>/dev/null; then
     wait "$pid"
@@ -81,12 +22,7 @@ quit_from_title() {
     return
   fi
   xdotool windowfocus --sync "$window" 2>/dev/null || true
-  for k in Down Down Down Down Down Return; do
-    xdotool keydown "$k"
-    sleep 0.08
-    xdotool keyup "$k"
-    sleep 0.2
-  done
+  keys Down Down Down Down Down Return
   wait_for_exit "$pid" 30
 }
 
@@ -201,8 +137,4 @@ else
   kill "$pid" 2>/dev/null
 fi
 
-if [ "$failures" -ne 0 ]; then
-  echo "0 passed, $failures failed"
-  exit 1
-fi
-echo "splash end-to-end checks passed"
+e2e_finish "splash end-to-end checks"
