@@ -66,10 +66,7 @@ bool Menu::Click(gam::Input::Pos position, gam::Audio& audio) {
 }
 
 gam::Graphics::Point Menu::PointerPos() const {
-  if (pointer_time >= kGlideTime) return pointer_to;
-  const double u = pointer_time / kGlideTime;
-  return {pointer_from.x + gam::RoundHalfAway((pointer_to.x - pointer_from.x) * u),
-          pointer_from.y + gam::RoundHalfAway((pointer_to.y - pointer_from.y) * u)};
+  return GlidePos(pointer_from, pointer_to, pointer_time, kGlideTime);
 }
 
 void Menu::Draw(gam::Graphics& graphics) const {

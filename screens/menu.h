@@ -11,6 +11,7 @@
 #include "engine/input.h"
 #include "engine/sprite.h"
 #include "engine/text.h"
+#include "screens/transitions.h"
 
 namespace brindlow {
 
@@ -25,7 +26,7 @@ class Menu {
     std::function<void(gam::Audio&)> action;
   };
 
-  static constexpr double kGlideTime = 0.05;  // seconds
+  static constexpr double kGlideTime = kPointerGlideTime;
   static constexpr int kRowHeight = 16;
   static constexpr int kLabelIndent = 16;  // from the origin to each label
   static constexpr int kCharWidth = 8;     // per label byte, for the hit test

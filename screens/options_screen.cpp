@@ -213,10 +213,7 @@ int OptionsScreen::OptionAt(gam::Input::Pos position) const {
 }
 
 gam::Graphics::Point OptionsScreen::PointerPos() const {
-  if (pointer_time_ >= kGlideTime) return pointer_to_;
-  const double u = pointer_time_ / kGlideTime;
-  return {pointer_from_.x + gam::RoundHalfAway((pointer_to_.x - pointer_from_.x) * u),
-          pointer_from_.y + gam::RoundHalfAway((pointer_to_.y - pointer_from_.y) * u)};
+  return GlidePos(pointer_from_, pointer_to_, pointer_time_, kGlideTime);
 }
 
 void OptionsScreen::Draw(gam::Graphics& graphics) const {

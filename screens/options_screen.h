@@ -43,7 +43,7 @@ class OptionsScreen : public gam::Screen {
     std::function<void(gam::Audio&)> handler_fn = [](gam::Audio&) {};
   };
 
-  static constexpr double kGlideTime = 0.05;  // seconds for the pointer to reach a line
+  static constexpr double kGlideTime = kPointerGlideTime;  // for the pointer to reach a line
   static constexpr int kPointerX = 16;
   static constexpr int kNameX = 40;
   static constexpr int kValueX = 128;

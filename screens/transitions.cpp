@@ -19,6 +19,14 @@ gam::Graphics::Point Slide::Offset() const {
           from.y + gam::RoundHalfAway((to.y - from.y) * e)};
 }
 
+gam::Graphics::Point GlidePos(gam::Graphics::Point from, gam::Graphics::Point to, double time,
+                              double duration) {
+  if (time >= duration) return to;
+  const double u = time / duration;
+  return {from.x + gam::RoundHalfAway((to.x - from.x) * u),
+          from.y + gam::RoundHalfAway((to.y - from.y) * u)};
+}
+
 void Fade::Start(bool fade_out) {
   out = fade_out;
   time = 0.0;

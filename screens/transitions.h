@@ -24,6 +24,13 @@ struct Slide {
   gam::Graphics::Point Offset() const;
 };
 
+// A menu pointer's straight glide from one row to another: where it stands
+// `time` seconds in, on whole pixels, and exactly `to` once `duration` has
+// passed. Its owners keep the clock, as they do the slide's.
+inline constexpr double kPointerGlideTime = 0.05;  // seconds
+gam::Graphics::Point GlidePos(gam::Graphics::Point from, gam::Graphics::Point to, double time,
+                              double duration = kPointerGlideTime);
+
 // A full-screen rectangle of one colour over everything, darkening to it or
 // clearing from it in a second. It is drawn in every frame; at rest it is
 // fully transparent (or, fading out, fully opaque).
