@@ -31,6 +31,7 @@
 #include "state/game_state.h"
 #include "state/progress.h"
 #include "tests/support/board_search.h"
+#include "tests/support/direction_keys.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -40,6 +41,7 @@ using brindlow::Direction;
 using brindlow::GameScreen;
 using brindlow::GameState;
 using brindlow::Progress;
+using brindlow::test::KeyFor;
 using Button = gam::Input::Button;
 using State = GameScreen::State;
 using Clock = std::chrono::steady_clock;
@@ -63,20 +65,6 @@ GameState StartState(unsigned int engine_seed) {
   state.options.timer.value_ = true;
   state.rng.seed(engine_seed);
   return state;
-}
-
-Button KeyFor(Direction d) {
-  switch (d) {
-    case Direction::Left:
-      return Button::Left;
-    case Direction::Right:
-      return Button::Right;
-    case Direction::Up:
-      return Button::Up;
-    case Direction::Down:
-      return Button::Down;
-  }
-  return Button::None;
 }
 
 double Milliseconds(Clock::duration d) {

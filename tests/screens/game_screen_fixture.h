@@ -3,11 +3,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <random>
 #include <vector>
 
-#include "engine/audio.h"
 #include "engine/input.h"
 #include "puzzle/garden.h"
 #include "puzzle/garden_generator.h"
@@ -15,6 +13,8 @@
 #include "screens/game_screen.h"
 #include "state/game_state.h"
 #include "state/progress.h"
+#include "tests/support/direction_keys.h"
+#include "tests/support/headless_audio.h"
 #include "tests/support/temp_dir.h"
 
 namespace brindlow::test {
@@ -58,21 +58,6 @@ inline bool SameCells(const Garden& a, const Garden& b) {
   return true;
 }
 
-// The key that moves a veggie that way in the direct control mode.
-inline Button KeyFor(Direction d) {
-  switch (d) {
-    case Direction::Left:
-      return Button::Left;
-    case Direction::Right:
-      return Button::Right;
-    case Direction::Up:
-      return Button::Up;
-    case Direction::Down:
-      return Button::Down;
-  }
-  return Button::None;
-}
-
 // The moves that solve a board, from the puzzle's solver.
 inline std::vector<Direction> SolutionFor(const Garden& garden) {
   Solver solver(garden, Solver::kDefaultTuning);
@@ -80,34 +65,31 @@ inline std::vector<Direction> SolutionFor(const Garden& garden) {
   return solver.Solution();
 }
 
-// A play screen driven headless: SDL's audio on the dummy driver, a temporary
-// preference folder, and input filled by the test one frame at a time.
-class GameScreenTest : public testing::Test {
+// A play screen driven headless over `Base` (a plain test, or one with a
+// renderer): SDL's audio on the dummy driver, a temporary preference folder,
+// and input filled by the test one frame at a time.
+template <class Base>
+class GameScreenDriver : public HeadlessAudio<Base> {
  protected:
-  void SetUp() override {
-    ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
-    audio_ = std::make_unique<gam::Audio>(gam::Audio::Config{});
-  }
-  void TearDown() override {
-    audio_.reset();
-    SDL_Quit();
-  }
-
-  // One frame; the per-frame input sets are cleared after it.
-  bool Frame(GameScreen& screen, double dt = kFrame) {
-    const bool result = screen.Update(input_, *audio_, dt);
-    input_.pressed_.clear();
-    input_.mouse_pressed_.clear();
-    input_.mouse_moved_ = false;
-    return result;
-  }
-
   bool Press(GameScreen& screen, Button button, double dt = kFrame) {
-    input_.Press(button);
-    input_.Release(button);
-    return Frame(screen, dt);
+    return this->Frame(screen, dt, {button});
   }
 
+  // Frames until the screen is in `state`; the number of frames it took, or
+  // -1 when it never got there.
+  int RunUntil(GameScreen& screen, State state, int max_frames = 2000, double dt = kFrame) {
+    for (int frame = 1; frame <= max_frames; ++frame) {
+      if (!this->Frame(screen, dt)) return -1;
+      if (screen.state() == state) return frame;
+    }
+    return -1;
+  }
+
+  ScopedPrefHome prefs_;
+};
+
+class GameScreenTest : public GameScreenDriver<testing::Test> {
+ protected:
   bool Click(GameScreen& screen, int x, int y, bool moved = false) {
     input_.mouse_pos_ = {x, y};
     input_.mouse_moved_ = moved;
@@ -119,16 +101,6 @@ class GameScreenTest : public testing::Test {
     input_.mouse_pos_ = {x, y};
     input_.mouse_moved_ = true;
     return Frame(screen);
-  }
-
-  // Frames until the screen is in `state`; the number of frames it took, or
-  // -1 when it never got there.
-  int RunUntil(GameScreen& screen, State state, int max_frames = 2000, double dt = kFrame) {
-    for (int frame = 1; frame <= max_frames; ++frame) {
-      if (!Frame(screen, dt)) return -1;
-      if (screen.state() == state) return frame;
-    }
-    return -1;
   }
 
   // Plays the current board to LevelSolved with the direction keys of the
@@ -143,10 +115,6 @@ class GameScreenTest : public testing::Test {
     }
     ASSERT_GT(RunUntil(screen, State::LevelSolved, 200), 0);
   }
-
-  ScopedPrefHome prefs_;
-  gam::Input input_;
-  std::unique_ptr<gam::Audio> audio_;
 };
 
 }  // namespace brindlow::test

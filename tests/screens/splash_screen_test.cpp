@@ -11,6 +11,7 @@
 #include "engine/audio.h"
 #include "engine/input.h"
 #include "screens/title_screen.h"
+#include "tests/support/headless_audio.h"
 #include "tests/support/software_renderer.h"
 #include "tests/support/temp_dir.h"
 
@@ -74,20 +75,7 @@ TEST(SplashTimingTest, SixtyHertzFramesPinchTwiceInDifferentFrames) {
 
 // --- The screen over a real (headless) mixer -----------------------------------
 
-class SplashScreenTest : public testing::Test {
- protected:
-  void SetUp() override {
-    ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
-    audio_ = std::make_unique<gam::Audio>(gam::Audio::Config{});
-  }
-  void TearDown() override {
-    audio_.reset();
-    SDL_Quit();
-  }
-
-  gam::Input input_;
-  std::unique_ptr<gam::Audio> audio_;
-};
+using SplashScreenTest = test::HeadlessAudio<>;
 
 TEST_F(SplashScreenTest, CrabsPinchForATenthOfASecond) {
   SplashScreen splash(StateWithVolumes(10, 10));
@@ -177,18 +165,8 @@ TEST_F(SplashScreenTest, AppliesTheVolumesEveryFrame) {
 
 // --- Drawing -------------------------------------------------------------------
 
-class SplashDrawTest : public test::SoftwareRendererTest {
+class SplashDrawTest : public test::HeadlessAudio<test::SoftwareRendererTest> {
  protected:
-  void SetUp() override {
-    test::SoftwareRendererTest::SetUp();
-    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
-    audio_ = std::make_unique<gam::Audio>(gam::Audio::Config{});
-  }
-  void TearDown() override {
-    audio_.reset();
-    test::SoftwareRendererTest::TearDown();
-  }
-
   // Runs the splash to `time` in frames of at most 0.05 s and draws it.
   void DrawAt(SplashScreen& splash, double from, double to) {
     for (double t = from; t < to - 1e-9;) {
@@ -199,9 +177,6 @@ class SplashDrawTest : public test::SoftwareRendererTest {
     graphics().Clear(0x000000FF);
     splash.Draw(graphics());
   }
-
-  gam::Input input_;
-  std::unique_ptr<gam::Audio> audio_;
 };
 
 // Pixels outside the crabs' cells (x 64 to 191, y 72 to 151), so that the

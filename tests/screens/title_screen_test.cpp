@@ -20,6 +20,7 @@
 #include "screens/options_screen.h"
 #include "screens/tutorial_screen.h"
 #include "state/progress.h"
+#include "tests/support/headless_audio.h"
 #include "tests/support/software_renderer.h"
 #include "tests/support/temp_dir.h"
 
@@ -85,61 +86,37 @@ bool IsA(const gam::Screen* screen) {
 }
 bool IsNull(const gam::Screen* screen) { return screen == nullptr; }
 
-// Drives titles headless over a real mixer, in a preference folder of its own.
-class TitleTestBase {
+// Drives titles headless over a real mixer and `Base` (a plain test, or one
+// with a renderer), in a preference folder of its own.
+template <class Base>
+class TitleTest : public test::HeadlessAudio<Base> {
  protected:
-  void StartAudio() {
-    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
-    audio_ = std::make_unique<gam::Audio>(gam::Audio::Config{});
-  }
-
-  // One frame with whatever input the test set up; the frame's presses and
-  // mouse movement end with it.
-  bool Frame(TitleScreen& title, double dt) {
-    const bool running = title.Update(input_, *audio_, dt);
-    input_.pressed_.clear();
-    input_.mouse_pressed_.clear();
-    input_.mouse_moved_ = false;
-    return running;
-  }
   // Frames of `dt` until Update returns false; the count, or -1 after 1000.
   int FramesUntilDone(TitleScreen& title, double dt) {
     for (int frame = 1; frame <= 1000; ++frame) {
-      if (!Frame(title, dt)) return frame;
+      if (!this->Frame(title, dt)) return frame;
     }
     return -1;
   }
   void MoveMouse(gam::Input::Pos pos) {
-    input_.mouse_moved_ = true;
-    input_.mouse_pos_ = pos;
+    this->input_.mouse_moved_ = true;
+    this->input_.mouse_pos_ = pos;
   }
   // A left click where the mouse already is: no movement this frame.
   void Click(gam::Input::Pos pos) {
-    input_.mouse_pos_ = pos;
-    input_.mouse_pressed_.insert(1);
+    this->input_.mouse_pos_ = pos;
+    this->input_.mouse_pressed_.insert(1);
   }
   // Chooses `label` with a click in one frame of 1/64 s.
   void Choose(TitleScreen& title, const std::string& label) {
     Click(LabelPos(title, label));
-    ASSERT_TRUE(Frame(title, 1.0 / 64));
+    ASSERT_TRUE(this->Frame(title, 1.0 / 64));
   }
 
   test::ScopedPrefHome home_;
-  gam::Input input_;
-  std::unique_ptr<gam::Audio> audio_;
 };
 
-class TitleScreenTest : public testing::Test, public TitleTestBase {
- protected:
-  void SetUp() override {
-    ASSERT_EQ(SDL_Init(0), 0) << SDL_GetError();
-    StartAudio();
-  }
-  void TearDown() override {
-    audio_.reset();
-    SDL_Quit();
-  }
-};
+class TitleScreenTest : public TitleTest<testing::Test> {};
 
 // --- What the title offers and keeps -------------------------------------------
 
@@ -476,41 +453,19 @@ TEST_F(TitleScreenTest, PendingScreenIsHandedOverOnceOrReleasedWithTheTitle) {
 
 // --- Drawing --------------------------------------------------------------------------
 
-class TitleDrawTest : public test::SoftwareRendererTest, public TitleTestBase {
+class TitleDrawTest : public TitleTest<test::SoftwareRendererTest> {
  protected:
   void SetUp() override {
-    test::SoftwareRendererTest::SetUp();
-    StartAudio();
+    TitleTest::SetUp();
     graphics().Clear(0x000000FF);
     Hills().Draw(graphics(), 0.0);
     hills_ = ReadScreen();
-  }
-  void TearDown() override {
-    audio_.reset();
-    test::SoftwareRendererTest::TearDown();
   }
 
   std::vector<uint32_t> DrawTitle(const TitleScreen& title) {
     graphics().Clear(0x000000FF);
     title.Draw(graphics());
     return ReadScreen();
-  }
-
-  // The box of pixels within `area` where `screen` differs from the bare
-  // landscape, or {0, 0, 0, 0}.
-  gam::Graphics::Rect ChangedBox(const std::vector<uint32_t>& screen, gam::Graphics::Rect area) {
-    int left = kWidth, top = kHeight, right = -1, bottom = -1;
-    for (int y = area.y; y < area.y + area.h; ++y) {
-      for (int x = area.x; x < area.x + area.w; ++x) {
-        if (screen[y * kWidth + x] == hills_[y * kWidth + x]) continue;
-        left = std::min(left, x);
-        right = std::max(right, x);
-        top = std::min(top, y);
-        bottom = std::max(bottom, y);
-      }
-    }
-    if (right < 0) return {0, 0, 0, 0};
-    return {left, top, right - left + 1, bottom - top + 1};
   }
 
   // The opaque part of the title picture's cell, from the image itself.
@@ -520,22 +475,16 @@ class TitleDrawTest : public test::SoftwareRendererTest, public TitleTestBase {
     if (loaded == nullptr) return {0, 0, 0, 0};
     SDL_Surface* image = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA8888, 0);
     SDL_FreeSurface(loaded);
-    int left = 224, top = 48, right = -1, bottom = -1;
-    for (int y = 0; y < 48; ++y) {
+    const gam::Graphics::Rect box = BoundingBox(0, 0, 224, 48, [image](int x, int y) {
       const auto* row = reinterpret_cast<const uint32_t*>(static_cast<uint8_t*>(image->pixels) +
                                                           y * image->pitch);
-      for (int x = 0; x < 224; ++x) {
-        if ((row[x] & 0xFF) == 0) continue;
-        left = std::min(left, x);
-        right = std::max(right, x);
-        top = std::min(top, y);
-        bottom = std::max(bottom, y);
-      }
-    }
+      return (row[x] & 0xFF) != 0;
+    });
     SDL_FreeSurface(image);
-    return {left, top, right - left + 1, bottom - top + 1};
+    return box;
   }
 
+  // The landscape alone, which the title draws over.
   std::vector<uint32_t> hills_;
 };
 
@@ -556,13 +505,15 @@ TEST_F(TitleDrawTest, TitlePictureBobsFromYEight) {
     }
     const gam::Graphics::Rect expected{16 + picture.x, bob.y + picture.y, picture.w, picture.h};
     // Above the menu, which starts at y 96.
-    EXPECT_EQ(ChangedBox(DrawTitle(title), {0, 0, kWidth, 90}), expected) << "at " << bob.clock;
+    EXPECT_EQ(ChangedBox(DrawTitle(title), hills_, {0, 0, kWidth, 90}), expected)
+        << "at " << bob.clock;
   }
 }
 
 TEST_F(TitleDrawTest, VersionTextEndsAtTheRightEdgeOfTheBottomLine) {
   TitleScreen title(RunningState(), kNoTransition);
-  const gam::Graphics::Rect box = ChangedBox(DrawTitle(title), {0, 170, kWidth, kHeight - 170});
+  const gam::Graphics::Rect box =
+      ChangedBox(DrawTitle(title), hills_, {0, 170, kWidth, kHeight - 170});
   // "v1.4.0-rc3": ten glyphs of 6 by 8, so its cells span x 196 to 255 and y
   // 215 to 222.
   EXPECT_GE(box.x, 196);

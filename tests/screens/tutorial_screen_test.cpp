@@ -18,6 +18,7 @@
 #include "engine/sprite.h"
 #include "screens/title_screen.h"
 #include "tests/puzzle/garden_fixtures.h"
+#include "tests/support/headless_audio.h"
 #include "tests/support/software_renderer.h"
 
 namespace brindlow {
@@ -96,28 +97,8 @@ void ExpectBoard(const TutorialScreen& tutorial, const char* text) {
 // Drives a tutorial frame by frame with synthetic input on the mixer's dummy
 // driver. A sample just played shows on mixer channel 0 once every channel
 // has been freed, which is how the tests hear the woosh and the bump.
-class TutorialTest : public ::testing::Test {
+class TutorialTest : public test::HeadlessAudio<> {
  protected:
-  void SetUp() override {
-    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
-    audio_ = std::make_unique<gam::Audio>(gam::Audio::Config{});
-  }
-
-  void TearDown() override {
-    audio_.reset();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  }
-
-  // One frame with the input the test set up; the per-frame sets are cleared
-  // after it, as the game's event pump does.
-  bool Frame(TutorialScreen& tutorial, double dt = kFrame) {
-    const bool kept = tutorial.Update(input_, *audio_, dt);
-    input_.pressed_.clear();
-    input_.mouse_pressed_.clear();
-    input_.mouse_moved_ = false;
-    return kept;
-  }
-
   bool Press(TutorialScreen& tutorial, Button button) {
     input_.Press(button);
     return Frame(tutorial);
@@ -193,9 +174,6 @@ class TutorialTest : public ::testing::Test {
     }
     return "";
   }
-
-  gam::Input input_;
-  std::unique_ptr<gam::Audio> audio_;
 };
 
 TEST_F(TutorialTest, ContentForTheSoundChecksIsThere) {
@@ -467,21 +445,10 @@ TEST_F(TutorialTest, ThePointerIsIgnoredDuringTheSlideIn) {
 
 // --- Drawing -------------------------------------------------------------------
 
-class TutorialDrawingTest : public test::SoftwareRendererTest {
+class TutorialDrawingTest : public test::HeadlessAudio<test::SoftwareRendererTest> {
  protected:
-  void SetUp() override {
-    SoftwareRendererTest::SetUp();
-    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
-    audio_ = std::make_unique<gam::Audio>(gam::Audio::Config{});
-  }
-  void TearDown() override {
-    audio_.reset();
-    SoftwareRendererTest::TearDown();
-  }
-
   void Run(TutorialScreen& tutorial, int frames, double dt = kFrame) {
-    for (int i = 0; i < frames; ++i) tutorial.Update(input_, *audio_, dt);
-    input_.pressed_.clear();
+    for (int i = 0; i < frames; ++i) Frame(tutorial, dt);
   }
 
   // The still hills and the lesson's garden drawn at (32, 80) on their own.
@@ -496,15 +463,8 @@ class TutorialDrawingTest : public test::SoftwareRendererTest {
   // Pixels of the board's top row, which neither the heading nor the fence
   // nor the worm reach.
   static std::vector<std::uint32_t> TopRow(const std::vector<std::uint32_t>& screen, int dy = 0) {
-    std::vector<std::uint32_t> row;
-    for (int y = 80 + dy; y < 96 + dy; ++y) {
-      for (int x = 32; x < 80; ++x) row.push_back(screen[y * kWidth + x]);
-    }
-    return row;
+    return Region(screen, 32, 80 + dy, 80, 96 + dy);
   }
-
-  gam::Input input_;
-  std::unique_ptr<gam::Audio> audio_;
 };
 
 TEST_F(TutorialDrawingTest, TheGardenRestsAtItsPlaceOnceSlidIn) {
@@ -540,7 +500,7 @@ TEST_F(TutorialDrawingTest, TheMarkerBobsDiagonallyOnTheLowerRightOfItsCell) {
     plain.Update(input_, *audio_, dt);
     if (press_a) input_.Press(Button::A);
     marked.Update(input_, *audio_, dt);
-    input_.pressed_.clear();
+    EndFrame();
     time += dt;
   };
   for (int i = 0; i < kSlideFrames; ++i) frame(kFrame, false);
@@ -557,18 +517,7 @@ TEST_F(TutorialDrawingTest, TheMarkerBobsDiagonallyOnTheLowerRightOfItsCell) {
     const std::vector<std::uint32_t> before = ReadScreen();
     graphics().Clear(0x000000FF);
     marked.Draw(graphics());
-    const std::vector<std::uint32_t> after = ReadScreen();
-    int left = kWidth, top = kHeight, right = -1, bottom = -1;
-    for (int y = 0; y < kHeight; ++y) {
-      for (int x = 0; x < 112; ++x) {
-        if (before[y * kWidth + x] == after[y * kWidth + x]) continue;
-        left = std::min(left, x);
-        right = std::max(right, x);
-        top = std::min(top, y);
-        bottom = std::max(bottom, y);
-      }
-    }
-    return gam::Graphics::Rect{left, top, right - left + 1, bottom - top + 1};
+    return ChangedBox(before, ReadScreen(), {0, 0, 112, kHeight});
   };
   // The marker's own picture, drawn alone.
   graphics().Clear(0x000000FF);

@@ -108,14 +108,14 @@ class SoftwareRendererTest : public ::testing::Test {
 
   uint32_t Pixel(int x, int y) { return ReadScreen()[y * kWidth + x]; }
 
-  // The smallest rectangle holding every pixel that is not opaque black, or
-  // {0, 0, 0, 0} when there is none.
-  gam::Graphics::Rect LitBox() {
-    const std::vector<uint32_t> pixels = ReadScreen();
-    int left = kWidth, top = kHeight, right = -1, bottom = -1;
-    for (int y = 0; y < kHeight; ++y) {
-      for (int x = 0; x < kWidth; ++x) {
-        if (pixels[y * kWidth + x] == 0x000000FF) continue;
+  // The smallest rectangle within the w by h box at (x0, y0) that holds every
+  // pixel where `marked(x, y)` holds, or {0, 0, 0, 0} when there is none.
+  static gam::Graphics::Rect BoundingBox(int x0, int y0, int w, int h,
+                                         const std::function<bool(int, int)>& marked) {
+    int left = x0 + w, top = y0 + h, right = -1, bottom = -1;
+    for (int y = y0; y < y0 + h; ++y) {
+      for (int x = x0; x < x0 + w; ++x) {
+        if (!marked(x, y)) continue;
         left = std::min(left, x);
         right = std::max(right, x);
         top = std::min(top, y);
@@ -124,6 +124,32 @@ class SoftwareRendererTest : public ::testing::Test {
     }
     if (right < 0) return {0, 0, 0, 0};
     return {left, top, right - left + 1, bottom - top + 1};
+  }
+
+  // The box of `area` where two screens (as ReadScreen gives them) differ.
+  static gam::Graphics::Rect ChangedBox(const std::vector<uint32_t>& a,
+                                        const std::vector<uint32_t>& b,
+                                        gam::Graphics::Rect area = {0, 0, kWidth, kHeight}) {
+    return BoundingBox(area.x, area.y, area.w, area.h,
+                       [&](int x, int y) { return a[y * kWidth + x] != b[y * kWidth + x]; });
+  }
+
+  // The smallest rectangle holding every pixel that is not opaque black, or
+  // {0, 0, 0, 0} when there is none.
+  gam::Graphics::Rect LitBox() {
+    const std::vector<uint32_t> pixels = ReadScreen();
+    return BoundingBox(0, 0, kWidth, kHeight,
+                       [&](int x, int y) { return pixels[y * kWidth + x] != 0x000000FF; });
+  }
+
+  // The pixels of the box from (x0, y0) to just before (x1, y1), row by row.
+  static std::vector<uint32_t> Region(const std::vector<uint32_t>& pixels, int x0, int y0, int x1,
+                                      int y1) {
+    std::vector<uint32_t> region;
+    for (int y = y0; y < y1; ++y) {
+      for (int x = x0; x < x1; ++x) region.push_back(pixels[y * kWidth + x]);
+    }
+    return region;
   }
 
   // The lit pixels inside a window of the screen, as a picture of '#' and '.'
