@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/audio.h"
+#include "tests/support/headless_audio.h"
 #include "tests/support/software_renderer.h"
 
 namespace brindlow {
@@ -151,47 +152,43 @@ class Owner {
   gam::Audio* expected = nullptr;
 };
 
-TEST(MenuTest, EveryFormOfEntryRunsItsOwnAction) {
-  ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
-  {
-    gam::Audio audio(gam::Audio::Config{});
-    Owner owner;
-    owner.expected = &audio;
-    Menu menu = TitleMenu();
-    menu.entries.clear();
-    menu.AddEntry("Resume", &owner, &Owner::WithAudio);
-    menu.AddEntry("Options", &owner, &Owner::WithoutAudio);
-    menu.AddEntry("Quit", [&owner] { owner.calls.push_back("function"); });
-    EXPECT_EQ(menu.selection, 0);
-    ASSERT_EQ(menu.entries.size(), 3u);
-    EXPECT_EQ(menu.entries[1].label, "Options");
-    for (int i : {2, 0, 1}) menu.entries[i].action(audio);
-    EXPECT_EQ(owner.calls, (std::vector<std::string>{"function", "audio", "plain"}));
-  }
-  SDL_Quit();
+// The actions take the audio the owner passes on, so these run over a real
+// mixer.
+using MenuActionTest = test::HeadlessAudio<>;
+
+TEST_F(MenuActionTest, EveryFormOfEntryRunsItsOwnAction) {
+  gam::Audio& audio = *audio_;
+  Owner owner;
+  owner.expected = &audio;
+  Menu menu = TitleMenu();
+  menu.entries.clear();
+  menu.AddEntry("Resume", &owner, &Owner::WithAudio);
+  menu.AddEntry("Options", &owner, &Owner::WithoutAudio);
+  menu.AddEntry("Quit", [&owner] { owner.calls.push_back("function"); });
+  EXPECT_EQ(menu.selection, 0);
+  ASSERT_EQ(menu.entries.size(), 3u);
+  EXPECT_EQ(menu.entries[1].label, "Options");
+  for (int i : {2, 0, 1}) menu.entries[i].action(audio);
+  EXPECT_EQ(owner.calls, (std::vector<std::string>{"function", "audio", "plain"}));
 }
 
-TEST(MenuTest, ClickRunsTheEntryUnderThePointerWhateverWasSelected) {
-  ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
-  {
-    gam::Audio audio(gam::Audio::Config{});
-    std::vector<std::string> ran;
-    Menu menu({80, 96}, {{0, 0, 16, 16}, "pointer.png"}, gam::Text("font.png", 8, 16));
-    for (const char* label : {"Play", "Tutorial", "Options", "Quit"}) {
-      menu.AddEntry(label, [&ran, label] { ran.push_back(label); });
-    }
-    ASSERT_TRUE(menu.SetSelection(3));           // keys moved down to "Quit"
-    EXPECT_TRUE(menu.Click({100, 130}, audio));  // the mouse rests on "Options"
-    EXPECT_EQ(menu.selection, 2);
-    EXPECT_FALSE(menu.Click({100, 170}, audio));  // below the menu
-    EXPECT_EQ(menu.selection, 2);
-    menu.Activate(audio);
-    EXPECT_EQ(ran, (std::vector<std::string>{"Options", "Options"}));
-
-    Menu empty({80, 96}, {{0, 0, 16, 16}, "pointer.png"}, gam::Text("font.png", 8, 16));
-    empty.Activate(audio);  // nothing to run, nothing to crash
+TEST_F(MenuActionTest, ClickRunsTheEntryUnderThePointerWhateverWasSelected) {
+  gam::Audio& audio = *audio_;
+  std::vector<std::string> ran;
+  Menu menu({80, 96}, {{0, 0, 16, 16}, "pointer.png"}, gam::Text("font.png", 8, 16));
+  for (const char* label : {"Play", "Tutorial", "Options", "Quit"}) {
+    menu.AddEntry(label, [&ran, label] { ran.push_back(label); });
   }
-  SDL_Quit();
+  ASSERT_TRUE(menu.SetSelection(3));           // keys moved down to "Quit"
+  EXPECT_TRUE(menu.Click({100, 130}, audio));  // the mouse rests on "Options"
+  EXPECT_EQ(menu.selection, 2);
+  EXPECT_FALSE(menu.Click({100, 170}, audio));  // below the menu
+  EXPECT_EQ(menu.selection, 2);
+  menu.Activate(audio);
+  EXPECT_EQ(ran, (std::vector<std::string>{"Options", "Options"}));
+
+  Menu empty({80, 96}, {{0, 0, 16, 16}, "pointer.png"}, gam::Text("font.png", 8, 16));
+  empty.Activate(audio);  // nothing to run, nothing to crash
 }
 
 // --- Drawing ------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/audio.h"
+#include "tests/support/headless_audio.h"
 #include "tests/support/software_renderer.h"
 
 namespace brindlow {
@@ -186,17 +187,14 @@ TEST(WormTest, MouthAlternatesWhileTalkingAndRestsWhenDone) {
   EXPECT_EQ(worm.GetMouthFrame(), 7);
 }
 
-TEST(WormTest, UpdatePlaysThroughTheAudio) {
-  ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
-  {
-    gam::Audio audio(gam::Audio::Config{});
-    Worm worm(11);
-    worm.Say("Hello");
-    for (int i = 0; i < 64; ++i) worm.Update(audio, kFrame);
-    EXPECT_FALSE(worm.talking_);
-    EXPECT_EQ(Shown(worm.talk_time_), 6);
-  }
-  SDL_Quit();
+using WormAudioTest = test::HeadlessAudio<>;
+
+TEST_F(WormAudioTest, UpdatePlaysThroughTheAudio) {
+  Worm worm(11);
+  worm.Say("Hello");
+  for (int i = 0; i < 64; ++i) worm.Update(*audio_, kFrame);
+  EXPECT_FALSE(worm.talking_);
+  EXPECT_EQ(Shown(worm.talk_time_), 6);
 }
 
 // --- Drawing ------------------------------------------------------------------
