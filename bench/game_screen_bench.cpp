@@ -31,7 +31,8 @@
 #include "state/game_state.h"
 #include "state/progress.h"
 #include "tests/support/board_search.h"
-#include "tests/support/direction_keys.h"
+#include "tests/support/scripted_input.h"
+#include "tests/support/software_graphics.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -41,6 +42,7 @@ using brindlow::Direction;
 using brindlow::GameScreen;
 using brindlow::GameState;
 using brindlow::Progress;
+using brindlow::test::EndFrame;
 using brindlow::test::KeyFor;
 using Button = gam::Input::Button;
 using State = GameScreen::State;
@@ -99,21 +101,11 @@ class Stopwatch {
 // The software renderer, audio and input that the play screen runs on.
 class Rig {
  public:
-  Rig() {
-    SDL_Window* window = SDL_CreateWindow("bench", 0, 0, 256, 224, SDL_WINDOW_HIDDEN);
-    SDL_Renderer* renderer =
-        window == nullptr
-            ? nullptr
-            : SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
-    if (renderer == nullptr) {
+  Rig() : graphics_(brindlow::test::SoftwareGraphics(256, 224)) {
+    if (graphics_ == nullptr) {
       std::fprintf(stderr, "No software renderer: %s\n", SDL_GetError());
       std::exit(1);
     }
-    gam::Graphics::Config config;
-    config.fullscreen = false;
-    config.width = 256;
-    config.height = 224;
-    graphics_ = std::make_unique<gam::Graphics>(config, window, renderer);
     audio_ = std::make_unique<gam::Audio>(gam::Audio::Config{});
   }
 
@@ -129,8 +121,7 @@ class Rig {
       input_.Release(button);
     }
     const bool going = screen.Update(input_, *audio_, kFrame);
-    input_.pressed_.clear();
-    input_.released_.clear();
+    EndFrame(input_);
     if (going && draw) {
       graphics_->Clear(0x000000FF);
       screen.Draw(*graphics_);

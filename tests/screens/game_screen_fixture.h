@@ -13,7 +13,7 @@
 #include "screens/game_screen.h"
 #include "state/game_state.h"
 #include "state/progress.h"
-#include "tests/support/direction_keys.h"
+#include "tests/support/scripted_input.h"
 #include "tests/support/headless_audio.h"
 #include "tests/support/temp_dir.h"
 

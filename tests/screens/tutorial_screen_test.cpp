@@ -500,7 +500,7 @@ TEST_F(TutorialDrawingTest, TheMarkerBobsDiagonallyOnTheLowerRightOfItsCell) {
     plain.Update(input_, *audio_, dt);
     if (press_a) input_.Press(Button::A);
     marked.Update(input_, *audio_, dt);
-    EndFrame();
+    test::EndFrame(input_);
     time += dt;
   };
   for (int i = 0; i < kSlideFrames; ++i) frame(kFrame, false);

@@ -9,6 +9,7 @@
 #include "engine/audio.h"
 #include "engine/input.h"
 #include "engine/screen.h"
+#include "tests/support/scripted_input.h"
 
 namespace brindlow::test {
 
@@ -44,19 +45,8 @@ class HeadlessAudio : public Base {
     for (gam::Input::Button b : taps) input_.Press(b);
     const bool running = screen.Update(input_, *audio_, dt);
     for (gam::Input::Button b : taps) input_.Release(b);
-    EndFrame();
+    EndFrame(input_);
     return running;
-  }
-
-  // Forgets what lasts one frame, as the game's event pump does before it
-  // reads the next frame's events: presses, releases, clicks and the mouse's
-  // movement. What is held stays held.
-  void EndFrame() {
-    input_.pressed_.clear();
-    input_.released_.clear();
-    input_.mouse_pressed_.clear();
-    input_.mouse_released_.clear();
-    input_.mouse_moved_ = false;
   }
 
   gam::Input input_;

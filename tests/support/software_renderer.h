@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/graphics.h"
+#include "tests/support/software_graphics.h"
 
 namespace brindlow::test {
 
@@ -37,17 +38,8 @@ class SoftwareRendererTest : public ::testing::Test {
   // window stays 256 by 224).
   void BuildGraphics(int w, int h) {
     graphics_.reset();
-    SDL_Window* window = SDL_CreateWindow("test", 0, 0, kWidth, kHeight, SDL_WINDOW_HIDDEN);
-    ASSERT_NE(window, nullptr) << SDL_GetError();
-    SDL_Renderer* renderer =
-        SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
-    ASSERT_NE(renderer, nullptr) << SDL_GetError();
-    gam::Graphics::Config config;
-    config.fullscreen = false;
-    config.scale = 2;
-    config.width = w;
-    config.height = h;
-    graphics_ = std::make_unique<gam::Graphics>(config, window, renderer);
+    graphics_ = SoftwareGraphics(w, h, 2);
+    ASSERT_NE(graphics_, nullptr) << SDL_GetError();
     graphics_->Clear(0x000000FF);
   }
 
