@@ -10,7 +10,7 @@ Graphics::DrawCommand Box::Draw(Graphics& graphics, int x, int y, int w, int h) 
   const int cw = corner_width;
   const int ch = corner_height;
   SDL_Texture* previous = nullptr;
-  SDL_Texture* texture = internal::BeginComposition(graphics, &previous);
+  SDL_Texture* texture = internal::BeginComposition(graphics, {x, y, w, h}, &previous);
   if (texture != nullptr) {
     struct Slice {
       int cell_x, cell_y;  // in cells of the image

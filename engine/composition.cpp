@@ -4,23 +4,26 @@
 
 namespace gam::internal {
 
-SDL_Texture* BeginComposition(Graphics& graphics, SDL_Texture** previous) {
+SDL_Texture* BeginComposition(Graphics& graphics, Graphics::Rect box, SDL_Texture** previous) {
   SDL_Renderer* renderer = graphics.renderer();
-  // ARGB8888, the renderers' own order, takes the software renderer's fast
-  // blending path, several times faster than RGBA8888 (translucent pixels may
-  // round a level or two differently).
-  SDL_Texture* texture =
-      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                        graphics.config().width, graphics.config().height);
+  SDL_Texture* texture = graphics.TakeCompositionTarget();
   if (texture == nullptr) return nullptr;
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   *previous = SDL_GetRenderTarget(renderer);
   if (SDL_SetRenderTarget(renderer, texture) != 0) {
-    SDL_DestroyTexture(texture);
+    graphics.ReleaseTexture(texture);
     SDL_SetRenderTarget(renderer, *previous);
     return nullptr;
   }
-  graphics.Clear(0);
+  // Only the box is ever copied out, so only the box needs to start clear; a
+  // reused target may still hold an earlier composition elsewhere.
+  const Graphics::Rect part = ComposedPart(texture, box);
+  const SDL_Rect clear = {part.x, part.y, part.w, part.h};
+  SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+  SDL_GetRenderDrawBlendMode(renderer, &mode);
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+  SDL_RenderFillRect(renderer, &clear);
+  SDL_SetRenderDrawBlendMode(renderer, mode);
   return texture;
 }
 

@@ -41,7 +41,7 @@ Graphics::DrawCommand::~DrawCommand() {
                  [this](std::string name) { graphics->Blit(name, src, dst, params); },
                  [this](SDL_Texture* texture) {
                    graphics->Blit(texture, src, dst, params);
-                   if (texture != nullptr) SDL_DestroyTexture(texture);
+                   graphics->ReleaseTexture(texture);
                  },
              },
              image);
@@ -91,8 +91,35 @@ Graphics::~Graphics() {
   for (auto& [path, texture] : images_) {
     if (texture != nullptr) SDL_DestroyTexture(texture);
   }
+  for (SDL_Texture* texture : composition_targets_) SDL_DestroyTexture(texture);
   if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
   if (window_ != nullptr) SDL_DestroyWindow(window_);
+}
+
+SDL_Texture* Graphics::TakeCompositionTarget() {
+  if (!spare_composition_targets_.empty()) {
+    SDL_Texture* texture = spare_composition_targets_.back();
+    spare_composition_targets_.pop_back();
+    return texture;
+  }
+  // ARGB8888, the renderers' own order, takes the software renderer's fast
+  // blending path, several times faster than RGBA8888 (translucent pixels may
+  // round a level or two differently).
+  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                           SDL_TEXTUREACCESS_TARGET, config_.width, config_.height);
+  if (texture == nullptr) return nullptr;
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  composition_targets_.insert(texture);
+  return texture;
+}
+
+void Graphics::ReleaseTexture(SDL_Texture* texture) {
+  if (texture == nullptr) return;
+  if (composition_targets_.contains(texture)) {
+    spare_composition_targets_.push_back(texture);
+  } else {
+    SDL_DestroyTexture(texture);
+  }
 }
 
 void Graphics::SetFullscreen(bool on) {

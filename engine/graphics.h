@@ -8,7 +8,9 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <variant>
+#include <vector>
 
 namespace gam {
 
@@ -138,6 +140,16 @@ class Graphics {
   // this before destroying it.
   std::weak_ptr<const int> lifetime() const { return lifetime_; }
 
+  // Logical-size render targets for composing text and boxes off-screen. A
+  // command that owns one hands it back after its blit, and the next
+  // composition takes it again, so drawing a text makes no new texture. Null
+  // when none can be made.
+  SDL_Texture* TakeCompositionTarget();
+  // Keeps a composition target for reuse; any other texture is destroyed.
+  void ReleaseTexture(SDL_Texture* texture);
+  // Composition targets made so far, in use or spare.
+  std::size_t composition_target_count() const { return composition_targets_.size(); }
+
  private:
   void SetUpRenderer();
 
@@ -147,6 +159,8 @@ class Graphics {
   SDL_Renderer* renderer_ = nullptr;
   std::string base_path_;  // ends in a separator, or empty
   std::shared_ptr<const int> lifetime_ = std::make_shared<const int>(0);
+  std::unordered_set<SDL_Texture*> composition_targets_;  // owned
+  std::vector<SDL_Texture*> spare_composition_targets_;   // the ones not in use
 };
 
 }  // namespace gam

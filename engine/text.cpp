@@ -75,7 +75,7 @@ Graphics::DrawCommand Text::Draw(Graphics& graphics, std::string_view text, int 
                                  Alignment alignment) const {
   const Graphics::Rect box = BoundingBox(text, x, y, alignment);
   SDL_Texture* previous = nullptr;
-  SDL_Texture* texture = internal::BeginComposition(graphics, &previous);
+  SDL_Texture* texture = internal::BeginComposition(graphics, box, &previous);
   if (texture != nullptr) {
     int line_y = y;
     for (std::string_view line : SplitLines(text)) {

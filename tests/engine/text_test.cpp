@@ -151,6 +151,27 @@ TEST_F(TextDrawTest, TextPartlyOffTheScreenKeepsItsShape) {
   EXPECT_EQ(Row(40, 221, 1) + Row(40, 223, 1), "AA");
 }
 
+// Compositions reuse their targets, so whatever an earlier text left in one
+// must never show through a later one.
+TEST_F(TextDrawTest, TextsOneAfterAnotherShareOneTargetAndLeaveNothingBehind) {
+  font().Draw(graphics(), "WWWWWW\nWWWWWW", 10, 10, Align::Left);
+  graphics().Clear(0x000000FF);
+  // The gaps of a tab and of a short second line lie inside the new box.
+  font().Draw(graphics(), "a\tb\nc", 10, 10, Align::Left);
+  EXPECT_EQ(Row(10, 10, 6), "a_b___");
+  EXPECT_EQ(Row(10, 13, 6), "c_____");
+  for (int i = 0; i < 50; ++i) font().Draw(graphics(), "x", i, 100, Align::Left);
+  EXPECT_EQ(graphics().composition_target_count(), 1u);
+
+  // Commands alive at once each hold a target of their own.
+  {
+    Graphics::DrawCommand first = font().Draw(graphics(), "A", 0, 200, Align::Left);
+    Graphics::DrawCommand second = font().Draw(graphics(), "B", 2, 200, Align::Left);
+    EXPECT_EQ(graphics().composition_target_count(), 2u);
+  }
+  EXPECT_EQ(Row(0, 200, 2), "AB");
+}
+
 TEST_F(TextDrawTest, DrawLineDrawsAtOnceOntoTheCurrentTarget) {
   font().DrawLine(graphics(), "ok", 10, 10, Align::Center);
   EXPECT_EQ(Row(8, 10, 2), "ok");
