@@ -156,6 +156,9 @@ SDL_Texture* Graphics::LoadImage(const std::string& name) {
 
 void Graphics::Blit(SDL_Texture* texture, Rect src, Rect dst, const DrawParams& params) {
   if (texture == nullptr) return;
+  // A translucent blit blends, so one of no opacity at all changes no pixel
+  // (the still landscape's cross-fade, for one).
+  if (params.alpha != 1.0 && Byte(params.alpha) == 0) return;
   if (params.scale != 1.0) {
     const double e = params.scale - 1.0;
     const double a = dst.w * e;
