@@ -21,22 +21,10 @@ bool SongRotation::Due(double dt, bool music_playing) {
   return true;
 }
 
-std::optional<SongRotation::Song> SongRotation::Update(double dt, bool music_playing,
-                                                       std::mt19937& rng, const StartFn& start) {
-  if (!Due(dt, music_playing)) return std::nullopt;
-  return StartNext(rng, start);
-}
-
 bool SongRotation::Start(const Song& song, const StartFn& start) {
   const bool started = start(song.second);
   retry_wait_ = started ? 0.0 : kRetryDelay;
   return started;
-}
-
-std::optional<SongRotation::Song> SongRotation::StartNext(std::mt19937& rng, const StartFn& start) {
-  const Song song = Choose(rng);
-  if (!Start(song, start)) return std::nullopt;
-  return song;
 }
 
 }  // namespace brindlow

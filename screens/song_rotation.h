@@ -4,7 +4,6 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <random>
 #include <string_view>
 #include <utility>
@@ -48,12 +47,6 @@ class SongRotation {
   bool Due(double dt, bool music_playing);
   // Starts `song`; true when it plays. A failed start begins the retry pause.
   bool Start(const Song& song, const StartFn& start);
-  // Chooses the next song and starts it; returns it when it started, so that
-  // the owner can announce it. A failed start begins the retry pause.
-  std::optional<Song> StartNext(std::mt19937& rng, const StartFn& start);
-  // One frame: StartNext when Due.
-  std::optional<Song> Update(double dt, bool music_playing, std::mt19937& rng,
-                             const StartFn& start);
 
   std::uint64_t last_song() const { return last_song_; }
   double retry_wait() const { return retry_wait_; }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -31,6 +32,15 @@ struct FakeMixer {
   }
 };
 
+// One frame of the play screen's music service: a song is started when one is
+// due, and returned when it plays.
+std::optional<SongRotation::Song> Serve(SongRotation& songs, FakeMixer& mixer, std::mt19937& rng) {
+  if (!songs.Due(kFrame, mixer.playing)) return std::nullopt;
+  const SongRotation::Song song = songs.Choose(rng);
+  if (!songs.Start(song, mixer.StartFn())) return std::nullopt;
+  return song;
+}
+
 TEST(SongRotationTest, OneSongAndOneNoticeEachTimeTheLastOneEnded) {
   FakeMixer mixer;
   SongRotation songs;
@@ -43,7 +53,7 @@ TEST(SongRotationTest, OneSongAndOneNoticeEachTimeTheLastOneEnded) {
       mixer.playing = false;
       ++endings;
     }
-    if (songs.Update(kFrame, mixer.playing, rng, mixer.StartFn())) ++announced;
+    if (Serve(songs, mixer, rng)) ++announced;
   }
   EXPECT_EQ(mixer.starts.size(), static_cast<size_t>(endings + 1));
   EXPECT_EQ(announced, endings + 1);
@@ -60,7 +70,7 @@ TEST(SongRotationTest, SongsThatCannotStartAreRetriedAfterAPauseAndNeverAnnounce
   const int frames = 5000;  // 78 s
   for (int frame = 0; frame < frames; ++frame) {
     const size_t before = mixer.starts.size();
-    if (songs.Update(kFrame, mixer.playing, rng, mixer.StartFn())) ++announced;
+    if (Serve(songs, mixer, rng)) ++announced;
     if (mixer.starts.size() != before) try_frames.push_back(frame);
   }
   EXPECT_EQ(announced, 0);
@@ -80,7 +90,7 @@ TEST(SongRotationTest, OneMissingSongIsSkippedForAnotherAfterThePause) {
   std::vector<std::string> announced;
   for (int frame = 0; frame < 20000; ++frame) {
     if (frame % 640 == 0) mixer.playing = false;  // songs of 10 s
-    if (auto song = songs.Update(kFrame, mixer.playing, rng, mixer.StartFn())) {
+    if (auto song = Serve(songs, mixer, rng)) {
       announced.emplace_back(song->second);
     }
   }
