@@ -11,7 +11,8 @@
 namespace brindlow {
 namespace {
 
-constexpr int kScreenWidth = 256;
+// How far the board layer slides, either way: off the 256 by 224 screen.
+constexpr int kSlideDistance = 256;
 
 // A saved time that is negative or not a number starts the clock at zero; one
 // too long for the saved run stops at its end.
@@ -50,7 +51,7 @@ GameScreen::GameScreen(GameState state) : GameScreen(DrawRunSeed(state)) {}
 
 GameScreen::GameScreen(SeededState seeded) : GameScreen(std::move(seeded.state), seeded.seed, 1) {
   state_ = State::LevelIntro;
-  slide_.Start({0, kScreenWidth}, {0, 0});
+  slide_.Start({0, kSlideDistance}, {0, 0});
 }
 
 GameScreen::GameScreen(GameState state, const Progress& progress)
@@ -148,11 +149,11 @@ void GameScreen::NextLevel() {
   if (garden_.level() >= kLevelCount) {
     // The words and any hint leave upwards with the last board.
     game_state_.time = time_;
-    slide_.Start({0, 0}, {0, -kScreenWidth});
+    slide_.Start({0, 0}, {0, -kSlideDistance});
     Progress::Delete();
     return;
   }
-  slide_.Start({0, 0}, {-kScreenWidth, 0});
+  slide_.Start({0, 0}, {-kSlideDistance, 0});
   texts_.clear();
   solved_time_ = 0.0;
 }
@@ -164,7 +165,7 @@ void GameScreen::FinishOutro() {
   }
   GenerateNextLevel();
   garden_.Grow();
-  slide_.Start({kScreenWidth, 0}, {0, 0});
+  slide_.Start({kSlideDistance, 0}, {0, 0});
   state_ = State::LevelIntro;
 }
 
@@ -182,7 +183,7 @@ void GameScreen::ResumeGame(gam::Audio& audio) {
 void GameScreen::ShowOptions() {
   game_state_.time = time_;
   state_ = State::OptionsOpening;
-  slide_.Start({0, 0}, {0, -kScreenWidth});
+  slide_.Start({0, 0}, {0, -kSlideDistance});
   options_screen_ = std::make_unique<OptionsScreen>(game_state_);
 }
 
@@ -190,7 +191,7 @@ void GameScreen::CloseOptions() {
   // Everything comes back, the engine too, so the changed options apply at once.
   if (options_screen_ != nullptr) game_state_ = options_screen_->game_state();
   options_screen_.reset();
-  slide_.Start({0, -kScreenWidth}, {0, 0});
+  slide_.Start({0, -kSlideDistance}, {0, 0});
   state_ = State::OptionsClosing;
 }
 

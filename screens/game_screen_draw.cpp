@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <string>
 
+#include "screens/clock_text.h"
 #include "screens/game_screen.h"
 
 namespace brindlow {
@@ -11,14 +12,7 @@ constexpr int kHintBoxTop = 180;
 
 }  // namespace
 
-std::string GameScreen::TimerText(double time) {
-  // The clock never leaves 0..kMaxRunTime, but the text stays defined anyway.
-  const double clamped = time >= 0.0 ? std::min(time, kMaxRunTime) : 0.0;
-  const long whole = static_cast<long>(clamped);
-  const long minutes = whole / 60;
-  const long seconds = whole % 60;
-  return std::to_string(minutes) + ":" + (seconds < 10 ? "0" : "") + std::to_string(seconds);
-}
+std::string GameScreen::TimerText(double time) { return ClockText(time); }
 
 void GameScreen::Draw(gam::Graphics& graphics) const {
   if (state_ == State::OptionsOpen) {

@@ -248,12 +248,7 @@ Point GameScreen::GetGardenPos() const {
 
 std::optional<Point> GameScreen::GetTileAtMousePos(gam::Input::Pos pos) const {
   const Point origin = GetGardenPos();
-  const int dx = pos.x - origin.x;
-  const int dy = pos.y - origin.y;
-  if (dx < 0 || dy < 0 || dx >= kCellSize * garden_.width() || dy >= kCellSize * garden_.height()) {
-    return std::nullopt;
-  }
-  return Point{dx / kCellSize, dy / kCellSize};
+  return GardenRenderer::CellAt(garden_, origin.x, origin.y, {pos.x, pos.y});
 }
 
 void GameScreen::SetCursorToMousePosIfValid(gam::Input::Pos pos) {

@@ -34,6 +34,15 @@ float GrowScale(double time) {
 
 }  // namespace
 
+std::optional<Point> GardenRenderer::CellAt(const Garden& garden, int x, int y, Point pixel) {
+  const int dx = pixel.x - x;
+  const int dy = pixel.y - y;
+  if (dx < 0 || dy < 0 || dx >= kCellSize * garden.width() || dy >= kCellSize * garden.height()) {
+    return std::nullopt;
+  }
+  return Point{dx / kCellSize, dy / kCellSize};
+}
+
 void GardenRenderer::DrawDirt(gam::Graphics& graphics, int x, int y, int w, int h) const {
   const int right = x + kCellSize + kCellSize * w;
   const int bottom = y + kCellSize + kCellSize * h;

@@ -1,6 +1,8 @@
 #ifndef SCREENS_GARDEN_RENDERER_H_
 #define SCREENS_GARDEN_RENDERER_H_
 
+#include <optional>
+
 #include "engine/graphics.h"
 #include "engine/spritemap.h"
 #include "puzzle/garden.h"
@@ -19,6 +21,9 @@ class GardenRenderer {
   // the dirt.
   void Draw(const Garden& garden, gam::Graphics& graphics, int x, int y, bool hide,
             const Options& options) const;
+  // The cell (column, row) under a pixel of a garden drawn with its top-left
+  // cell at (x, y); empty on the dirt frame and everywhere off the board.
+  static std::optional<Point> CellAt(const Garden& garden, int x, int y, Point pixel);
   // A nine-slice of dirt cells whose top-left cell is at (x, y), around a
   // board of w by h cells: (w + 2) by (h + 2) cells in all.
   void DrawDirt(gam::Graphics& graphics, int x, int y, int w, int h) const;

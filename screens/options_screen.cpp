@@ -2,12 +2,12 @@
 
 #include <SDL_mixer.h>
 
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <utility>
 
 #include "screens/feedback.h"
+#include "screens/mixer_volume.h"
 #include "screens/title_screen.h"
 
 namespace brindlow {
@@ -28,11 +28,6 @@ constexpr std::uint32_t kBoxFill = 0x00000080;
 constexpr std::uint32_t kBoxOutline = 0xFFFFFFFF;
 constexpr gam::Graphics::Point kOnScreen = {0, 0};
 constexpr gam::Graphics::Point kBelowScreen = {0, 256};
-
-// The options' 0..10 on the mixer's 0..128, truncating. A value outside 0..10
-// would give the mixer a negative volume, which it takes as a mere query and
-// ignores, so it is held to the nearest end.
-int MixerVolume(int option_value) { return std::clamp(option_value, 0, 10) * MIX_MAX_VOLUME / 10; }
 
 }  // namespace
 

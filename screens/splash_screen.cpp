@@ -6,6 +6,7 @@
 
 #include "engine/audio.h"
 #include "engine/graphics.h"
+#include "screens/mixer_volume.h"
 #include "screens/title_screen.h"
 
 namespace brindlow {
@@ -20,9 +21,6 @@ constexpr gam::Graphics::Point kRightCrab = {128, 72};
 bool Crosses(double old_time, double new_time, double moment) {
   return old_time < moment && new_time >= moment;
 }
-
-// The options' 0..10 on the mixer's 0..128, truncating.
-int MixerVolume(int option_value) { return option_value * MIX_MAX_VOLUME / 10; }
 
 }  // namespace
 

@@ -83,7 +83,8 @@ bool TutorialScreen::Update(gam::Input& input, gam::Audio& audio, double dt) {
       }
       break;
     case State::Interactive:
-      if (input.pressed_.contains(gam::Input::Button::B) || input.mouse_pressed_.contains(2)) {
+      if (input.pressed_.contains(gam::Input::Button::B) ||
+          input.mouse_pressed_.contains(SDL_BUTTON_MIDDLE)) {
         ExitTutorial();
       }
       // The pointer is followed before any button acts, so a click in the
@@ -96,7 +97,7 @@ bool TutorialScreen::Update(gam::Input& input, gam::Audio& audio, double dt) {
         Move(input, audio, Direction::Right);
       }
       if (input.pressed_.contains(gam::Input::Button::A)) HandleA(input, audio);
-      if (input.mouse_pressed_.contains(1)) HandleA(input, audio);
+      if (input.mouse_pressed_.contains(SDL_BUTTON_LEFT)) HandleA(input, audio);
       break;
   }
 
@@ -112,7 +113,8 @@ void TutorialScreen::Draw(gam::Graphics& graphics) const {
 void TutorialScreen::DrawTutorial(gam::Graphics& graphics) const {
   const int bob = static_cast<int>(8.0 * std::sin(2.0 * time_));
   title_.Draw(graphics, 16, 8 + bob);
-  renderer_.Draw(garden_, graphics, kBoardX, kBoardY, false, LessonOptions());
+  static const Options lesson_options = LessonOptions();
+  renderer_.Draw(garden_, graphics, kBoardX, kBoardY, false, lesson_options);
   if (marker_shown_) {
     // The marker sits on the cell's lower right quarter and bobs diagonally.
     const int d = gam::RoundHalfAway(2.0 * std::sin(5.0 * time_));
@@ -142,11 +144,10 @@ void TutorialScreen::Move(gam::Input& input, gam::Audio& audio, Direction direct
 
 void TutorialScreen::HandleMouseMove(gam::Input::Pos pos) {
   if (state_ != State::Interactive) return;
-  // Floor division, so the strip just above or left of the board is outside.
-  const int column = static_cast<int>(std::floor((pos.x - kBoardX) / 16.0));
-  const int row = static_cast<int>(std::floor((pos.y - kBoardY) / 16.0));
-  if (column < 0 || column >= garden_.width() || row < 0 || row >= garden_.height()) return;
-  garden_.cursor().set_index(column + row * garden_.cursor().width());
+  const std::optional<Point> cell =
+      GardenRenderer::CellAt(garden_, kBoardX, kBoardY, {pos.x, pos.y});
+  if (!cell) return;
+  garden_.cursor().set_index(cell->x + cell->y * garden_.cursor().width());
 }
 
 void TutorialScreen::HandleA(gam::Input&, gam::Audio& audio) {

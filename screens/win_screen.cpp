@@ -1,10 +1,9 @@
 #include "screens/win_screen.h"
 
-#include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <utility>
 
+#include "screens/clock_text.h"
 #include "screens/feedback.h"
 #include "screens/title_screen.h"
 
@@ -26,16 +25,7 @@ constexpr int kPromptAboveBottom = 32;
 
 }  // namespace
 
-std::string WinScreen::FormatTime(double seconds) {
-  // A clock that never ran, or one a damaged save made negative or not a
-  // number, shows as 0:00 rather than as nonsense; a huge one stays in range
-  // of the integer it is cut to.
-  if (!(seconds > 0.0)) seconds = 0.0;
-  const auto whole = static_cast<std::int64_t>(std::min(seconds, 1e15));
-  const std::int64_t minutes = whole / 60;
-  const std::int64_t secs = whole % 60;
-  return std::to_string(minutes) + (secs < 10 ? ":0" : ":") + std::to_string(secs);
-}
+std::string WinScreen::FormatTime(double seconds) { return ClockText(seconds); }
 
 WinScreen::WinScreen(GameState state)
     : game_state_(std::move(state)),
