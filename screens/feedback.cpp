@@ -19,4 +19,12 @@ void MenuBump(gam::Input& input, gam::Audio& audio) {
   input.Rumble(0.1, 0.25);
 }
 
+void StepMenu(Menu& menu, int step, gam::Input& input, gam::Audio& audio, std::mt19937& rng) {
+  if (menu.SetSelection(menu.selection + step)) {
+    PlayWoosh(audio, rng);
+  } else {
+    MenuBump(input, audio);
+  }
+}
+
 }  // namespace brindlow

@@ -7,6 +7,7 @@
 
 #include "engine/audio.h"
 #include "engine/input.h"
+#include "screens/menu.h"
 
 namespace brindlow {
 
@@ -21,6 +22,10 @@ void PlayWoosh(gam::Audio& audio, std::mt19937& rng);
 // The answer to a refused menu or option step: "bump.wav" and a light rumble
 // of the last controller used.
 void MenuBump(gam::Input& input, gam::Audio& audio);
+
+// Up or Down on a menu: the selection moves `step` entries with a woosh, or,
+// past the first or last entry, stays put with the bump.
+void StepMenu(Menu& menu, int step, gam::Input& input, gam::Audio& audio, std::mt19937& rng);
 
 }  // namespace brindlow
 

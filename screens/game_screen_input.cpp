@@ -186,19 +186,11 @@ void GameScreen::SlideTileAtCursor(gam::Input& input, gam::Audio& audio) {
 }
 
 void GameScreen::MoveMenuCursorUp(gam::Input& input, gam::Audio& audio) {
-  if (pause_menu_.SetSelection(pause_menu_.selection - 1)) {
-    PlayWoosh(audio, misc_rng_);
-  } else {
-    MenuBump(input, audio);
-  }
+  StepMenu(pause_menu_, -1, input, audio, misc_rng_);
 }
 
 void GameScreen::MoveMenuCursorDown(gam::Input& input, gam::Audio& audio) {
-  if (pause_menu_.SetSelection(pause_menu_.selection + 1)) {
-    PlayWoosh(audio, misc_rng_);
-  } else {
-    MenuBump(input, audio);
-  }
+  StepMenu(pause_menu_, +1, input, audio, misc_rng_);
 }
 
 void GameScreen::ExitPauseMenu(gam::Audio& audio) { pause_menu_.Activate(audio); }

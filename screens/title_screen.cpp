@@ -96,20 +96,8 @@ bool TitleScreen::Update(gam::Input& input, gam::Audio& audio, double dt) {
 
 void TitleScreen::HandleInputs(gam::Input& input, gam::Audio& audio, double dt) {
   using Button = gam::Input::Button;
-  if (input.pressed_.contains(Button::Up)) {
-    if (menu_.SetSelection(menu_.selection - 1)) {
-      PlayWoosh(audio, rng_);
-    } else {
-      Bump(input, audio);
-    }
-  }
-  if (input.pressed_.contains(Button::Down)) {
-    if (menu_.SetSelection(menu_.selection + 1)) {
-      PlayWoosh(audio, rng_);
-    } else {
-      Bump(input, audio);
-    }
-  }
+  if (input.pressed_.contains(Button::Up)) StepMenu(menu_, -1, input, audio, rng_);
+  if (input.pressed_.contains(Button::Down)) StepMenu(menu_, +1, input, audio, rng_);
   if (menu_.pointer_time < Menu::kGlideTime) menu_.pointer_time += dt;
   if (input.pressed_.contains(Button::Start) || input.pressed_.contains(Button::A)) {
     menu_.Activate(audio);
