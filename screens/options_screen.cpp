@@ -2,7 +2,6 @@
 
 #include <SDL_mixer.h>
 
-#include <cmath>
 #include <cstdint>
 #include <utility>
 
@@ -19,7 +18,6 @@ constexpr int kFirstLineY = 72;
 constexpr int kDoneGap = 8;  // "Done" stands apart from the options above it
 constexpr int kHitRight = 216;
 constexpr gam::Graphics::Point kTitlePos = {16, 8};
-constexpr double kTitleBob = 8.0;  // pixels up and down
 constexpr gam::Graphics::Point kBoxTopLeft = {10, 198};
 constexpr gam::Graphics::Point kBoxBottomRight = {246, 217};
 constexpr gam::Graphics::Point kDescriptionPos = {12, 200};
@@ -219,7 +217,7 @@ void OptionsScreen::Draw(gam::Graphics& graphics) const {
 }
 
 void OptionsScreen::DrawOptions(gam::Graphics& graphics) const {
-  const int bob = static_cast<int>(kTitleBob * std::sin(2.0 * clock_));
+  const int bob = HeadingBob(clock_);
   titles_.Draw(graphics, kTitlePos.x, kTitlePos.y + bob);
   for (int i = 0; i < static_cast<int>(options_.size()); ++i) {
     const Option& entry = options_[i];

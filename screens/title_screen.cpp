@@ -1,6 +1,5 @@
 #include "screens/title_screen.h"
 
-#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -19,9 +18,6 @@ constexpr gam::Graphics::Point kOnScreen = {0, 0};
 constexpr gam::Graphics::Point kAboveScreen = {0, -256};
 constexpr int kTitleX = 16;
 constexpr int kTitleY = 8;
-constexpr double kBobHeight = 8.0;  // pixels either way
-constexpr double kBobSpeed = 2.0;   // radians per second: a period of pi seconds
-constexpr std::uint8_t kLeftMouseButton = 1;
 
 }  // namespace
 
@@ -106,7 +102,7 @@ void TitleScreen::HandleInputs(gam::Input& input, gam::Audio& audio, double dt) 
   // nor chooses a second one.
   if (EntryRan()) return;
   if (input.mouse_moved_) menu_.SetSelection(menu_.IndexForPos(input.mouse_pos_));
-  if (input.mouse_pressed_.contains(kLeftMouseButton)) menu_.Click(input.mouse_pos_, audio);
+  if (input.mouse_pressed_.contains(SDL_BUTTON_LEFT)) menu_.Click(input.mouse_pos_, audio);
 }
 
 void TitleScreen::Bump(gam::Input& input, gam::Audio& audio) { MenuBump(input, audio); }
@@ -119,7 +115,7 @@ void TitleScreen::Draw(gam::Graphics& graphics) const {
 }
 
 void TitleScreen::DrawMenu(gam::Graphics& graphics) const {
-  const int bob = static_cast<int>(kBobHeight * std::sin(kBobSpeed * clock_));
+  const int bob = HeadingBob(clock_);
   titles_.Draw(graphics, kTitleX, kTitleY + bob);
   menu_.Draw(graphics);
   const int width = graphics.config().width;

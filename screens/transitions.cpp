@@ -1,6 +1,7 @@
 #include "screens/transitions.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/tween.h"
 
@@ -47,5 +48,7 @@ void Fade::Draw(gam::Graphics& graphics) const {
   graphics.DrawRect({0, 0}, {graphics.config().width, graphics.config().height}, color | Alpha(),
                     true);
 }
+
+int HeadingBob(double seconds) { return static_cast<int>(8.0 * std::sin(2.0 * seconds)); }
 
 }  // namespace brindlow

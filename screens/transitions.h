@@ -47,6 +47,11 @@ struct Fade {
   void Draw(gam::Graphics& graphics) const;
 };
 
+// How far a screen's heading picture stands below its resting place after
+// `seconds`: it bobs 8 pixels up and down with a period of pi seconds, cut
+// toward zero.
+int HeadingBob(double seconds);
+
 }  // namespace brindlow
 
 #endif  // SCREENS_TRANSITIONS_H_

@@ -111,7 +111,7 @@ void TutorialScreen::Draw(gam::Graphics& graphics) const {
 }
 
 void TutorialScreen::DrawTutorial(gam::Graphics& graphics) const {
-  const int bob = static_cast<int>(8.0 * std::sin(2.0 * time_));
+  const int bob = HeadingBob(time_);
   title_.Draw(graphics, 16, 8 + bob);
   static const Options lesson_options = LessonOptions();
   renderer_.Draw(garden_, graphics, kBoardX, kBoardY, false, lesson_options);

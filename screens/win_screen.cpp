@@ -13,7 +13,6 @@ namespace {
 using Button = gam::Input::Button;
 
 constexpr gam::Graphics::Point kTitlePos = {16, 8};
-constexpr double kTitleBob = 8.0;  // pixels up and down
 constexpr gam::Graphics::Point kFencePos = {0, 96};
 constexpr int kSnailCell = 2;
 constexpr double kSnailSpeedX = -1.26;  // pixels per second
@@ -101,7 +100,7 @@ void WinScreen::Draw(gam::Graphics& graphics) const {
 }
 
 void WinScreen::DrawEnding(gam::Graphics& graphics) const {
-  const int bob = static_cast<int>(kTitleBob * std::sin(2.0 * clock_));
+  const int bob = HeadingBob(clock_);
   titles_.Draw(graphics, kTitlePos.x, kTitlePos.y + bob);
   fence_.Draw(graphics, kFencePos.x, kFencePos.y);
   snail_.Draw(graphics, kSnailCell, static_cast<int>(snail_x_), static_cast<int>(snail_y_));
