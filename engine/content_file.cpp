@@ -1,12 +1,12 @@
 #include "engine/content_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+
+#include "engine/ordinary_file.h"
 
 namespace gam {
 namespace {
@@ -16,25 +16,6 @@ constexpr unsigned char kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1
 std::uint32_t BigEndian32(const unsigned char* bytes) {
   return (std::uint32_t{bytes[0]} << 24) | (std::uint32_t{bytes[1]} << 16) |
          (std::uint32_t{bytes[2]} << 8) | std::uint32_t{bytes[3]};
-}
-
-// Whether the open file is an ordinary one of sane size; sets SDL's error
-// when not.
-bool CheckFile(int fd) {
-  struct stat info {};
-  if (::fstat(fd, &info) != 0) {
-    SDL_SetError("%s", std::strerror(errno));
-    return false;
-  }
-  if (!S_ISREG(info.st_mode)) {
-    SDL_SetError("not an ordinary file");
-    return false;
-  }
-  if (info.st_size > kMaxContentBytes) {
-    SDL_SetError("file too large (%lld bytes)", static_cast<long long>(info.st_size));
-    return false;
-  }
-  return true;
 }
 
 // A PNG begins with its signature and then the IHDR chunk, whose first eight
@@ -61,24 +42,22 @@ bool CheckPngSize(int fd) {
 }
 
 SDL_RWops* Open(const std::string& path, bool image) {
-  // Checked by name first, so that a pipe or a device is not even opened;
-  // should one take the file's place before the open, opening does not block
-  // or take a terminal, and the open file is checked again.
-  struct stat info {};
-  if (::stat(path.c_str(), &info) != 0) {
-    SDL_SetError("Couldn't open %s: %s", path.c_str(), std::strerror(errno));
+  const internal::OrdinaryFile opened = internal::OpenOrdinaryFile(path.c_str());
+  if (opened.fd < 0) {
+    if (opened.not_ordinary) {
+      SDL_SetError("not an ordinary file");
+    } else {
+      SDL_SetError("Couldn't open %s: %s", path.c_str(), std::strerror(opened.error));
+    }
     return nullptr;
   }
-  if (!S_ISREG(info.st_mode)) {
-    SDL_SetError("not an ordinary file");
+  const int fd = opened.fd;
+  if (opened.size > kMaxContentBytes) {
+    SDL_SetError("file too large (%lld bytes)", static_cast<long long>(opened.size));
+    ::close(fd);
     return nullptr;
   }
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) {
-    SDL_SetError("Couldn't open %s: %s", path.c_str(), std::strerror(errno));
-    return nullptr;
-  }
-  if (!CheckFile(fd) || (image && !CheckPngSize(fd))) {
+  if (image && !CheckPngSize(fd)) {
     ::close(fd);
     return nullptr;
   }

@@ -15,6 +15,8 @@
 #include <system_error>
 #include <utility>
 
+#include "engine/ordinary_file.h"
+
 namespace gam::prefs {
 namespace {
 
@@ -122,37 +124,28 @@ enum class ReadResult {
 };
 
 // Reads `path` into `bytes` when it is an ordinary file of at most `limit`
-// bytes. A pipe or a device in its place is not even opened, so it can neither
-// hang the game nor fill its memory; should one appear between the check and
-// the open, opening does not block or take a terminal, and the open file is
-// checked again before anything is read.
+// bytes.
 ReadResult ReadSmallFile(const std::filesystem::path& path, std::size_t limit, std::string& bytes) {
-  struct stat info {};
-  if (::stat(path.c_str(), &info) != 0) {
-    return errno == ENOENT || errno == ENOTDIR ? ReadResult::kAbsent : ReadResult::kUnread;
-  }
-  if (!S_ISREG(info.st_mode)) return ReadResult::kAbsent;
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) return errno == ENOENT ? ReadResult::kAbsent : ReadResult::kUnread;
-  ReadResult result = ReadResult::kUnread;
-  if (::fstat(fd, &info) != 0) {
-    result = ReadResult::kUnread;
-  } else if (!S_ISREG(info.st_mode)) {
-    result = ReadResult::kAbsent;
-  } else {
-    char buffer[4096];
-    for (;;) {
-      const ssize_t n = ::read(fd, buffer, sizeof buffer);
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0 || bytes.size() + static_cast<std::size_t>(n) > limit) break;
-      if (n == 0) {
-        result = ReadResult::kWhole;
-        break;
-      }
-      bytes.append(buffer, static_cast<std::size_t>(n));
+  const gam::internal::OrdinaryFile file = gam::internal::OpenOrdinaryFile(path.c_str());
+  if (file.fd < 0) {
+    if (file.not_ordinary || file.error == ENOENT || file.error == ENOTDIR) {
+      return ReadResult::kAbsent;
     }
+    return ReadResult::kUnread;
   }
-  ::close(fd);
+  ReadResult result = ReadResult::kUnread;
+  char buffer[4096];
+  for (;;) {
+    const ssize_t n = ::read(file.fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 || bytes.size() + static_cast<std::size_t>(n) > limit) break;
+    if (n == 0) {
+      result = ReadResult::kWhole;
+      break;
+    }
+    bytes.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(file.fd);
   if (result != ReadResult::kWhole) bytes.clear();
   return result;
 }
