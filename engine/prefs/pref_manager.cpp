@@ -7,7 +7,9 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <optional>
 #include <sstream>
@@ -16,6 +18,8 @@
 #include <utility>
 
 #include "engine/ordinary_file.h"
+#include "engine/prefs/file_trouble.h"
+#include "engine/prefs/move_aside.h"
 
 namespace gam::prefs {
 namespace {
@@ -54,23 +58,25 @@ class BlockFileSizeSignal {
   bool was_pending_ = false;
 };
 
-bool WriteAll(int fd, const std::string& data) {
+// Returns 0, or the errno of the failed write.
+int WriteAll(int fd, const std::string& data) {
   const BlockFileSizeSignal block;
   std::size_t written = 0;
   while (written < data.size()) {
     const ssize_t n = ::write(fd, data.data() + written, data.size() - written);
     if (n < 0) {
       if (errno == EINTR) continue;
-      return false;
+      return errno;
     }
     written += static_cast<std::size_t>(n);
   }
-  return true;
+  return 0;
 }
 
 // Writes `data` to a fresh file beside `path` and renames it over `path`:
-// readers see either the old content or the new, never a short file.
-bool ReplaceFile(const std::filesystem::path& path, const std::string& data) {
+// readers see either the old content or the new, never a short file. Returns
+// 0, or the errno of the step that failed.
+int ReplaceFile(const std::filesystem::path& path, const std::string& data) {
   // The new file takes the old one's permissions, as a write in place would
   // keep them; one that its owner may not write is left alone, since renaming
   // over it would otherwise succeed. Anything but an ordinary file (a device,
@@ -78,19 +84,19 @@ bool ReplaceFile(const std::filesystem::path& path, const std::string& data) {
   mode_t mode = S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH;
   struct stat old_file {};
   if (::stat(path.c_str(), &old_file) == 0 && S_ISREG(old_file.st_mode)) {
-    if ((old_file.st_mode & S_IWUSR) == 0) return false;
+    if ((old_file.st_mode & S_IWUSR) == 0) return EACCES;
     mode = old_file.st_mode & 0777;
   }
   std::string temp_name = path.string() + ".XXXXXX";
   const int fd = ::mkstemp(temp_name.data());
-  if (fd < 0) return false;
-  bool ok = ::fchmod(fd, mode) == 0;
-  ok = ok && WriteAll(fd, data);
-  ok = ok && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  if (ok) ok = ::rename(temp_name.c_str(), path.c_str()) == 0;
-  if (!ok) ::unlink(temp_name.c_str());
-  return ok;
+  if (fd < 0) return errno;
+  int error = ::fchmod(fd, mode) == 0 ? 0 : errno;
+  if (error == 0) error = WriteAll(fd, data);
+  if (error == 0 && ::fsync(fd) != 0) error = errno;
+  if (::close(fd) != 0 && error == 0) error = errno;
+  if (error == 0 && ::rename(temp_name.c_str(), path.c_str()) != 0) error = errno;
+  if (error != 0) ::unlink(temp_name.c_str());
+  return error;
 }
 
 // Where a preference file's content lives: at the end of its symbolic links
@@ -124,13 +130,15 @@ enum class ReadResult {
 };
 
 // Reads `path` into `bytes` when it is an ordinary file of at most `limit`
-// bytes.
-ReadResult ReadSmallFile(const std::filesystem::path& path, std::size_t limit, std::string& bytes) {
+// bytes. For kUnread, `error` tells why: EFBIG for a file over the limit.
+ReadResult ReadSmallFile(const std::filesystem::path& path, std::size_t limit, std::string& bytes,
+                         int& error) {
   const gam::internal::OrdinaryFile file = gam::internal::OpenOrdinaryFile(path.c_str());
   if (file.fd < 0) {
     if (file.not_ordinary || file.error == ENOENT || file.error == ENOTDIR) {
       return ReadResult::kAbsent;
     }
+    error = file.error;
     return ReadResult::kUnread;
   }
   ReadResult result = ReadResult::kUnread;
@@ -138,7 +146,14 @@ ReadResult ReadSmallFile(const std::filesystem::path& path, std::size_t limit, s
   for (;;) {
     const ssize_t n = ::read(file.fd, buffer, sizeof buffer);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0 || bytes.size() + static_cast<std::size_t>(n) > limit) break;
+    if (n < 0) {
+      error = errno;
+      break;
+    }
+    if (bytes.size() + static_cast<std::size_t>(n) > limit) {
+      error = EFBIG;
+      break;
+    }
     if (n == 0) {
       result = ReadResult::kWhole;
       break;
@@ -150,11 +165,38 @@ ReadResult ReadSmallFile(const std::filesystem::path& path, std::size_t limit, s
   return result;
 }
 
+// Why SDL could not give the preference folder, kept for the messages of the
+// saves that then fail.
+std::string& FolderError() {
+  static std::string error;
+  return error;
+}
+
+// A file the load could not read holds entries the store misses, so it is
+// kept whole under another name before anything takes its place. Returns
+// whether `path` is free for the save or delete to go on.
+bool KeepUnreadFile(const std::filesystem::path& path, const PrefManager::ScopedPrefs& prefs) {
+  if (prefs.unread_error == 0) return true;
+  const internal::MovedAside moved = internal::MoveAside(path);
+  if (moved.error == ENOENT) {
+    prefs.unread_error = 0;  // Gone since the load: nothing left to keep.
+    return true;
+  }
+  if (moved.error != 0) {
+    internal::ReportFileTrouble(path, "move aside", moved.error);
+    return false;
+  }
+  std::fprintf(stderr, "Unable to read %s: %s; kept it as %s\n", path.c_str(),
+               std::strerror(prefs.unread_error), moved.aside.c_str());
+  prefs.unread_error = 0;
+  return true;
+}
+
 }  // namespace
 
 PrefManager::ScopedPrefs::ScopedPrefs(PrefManager* manager, PrefStore prefs,
-                                      std::string_view filename, bool unread_file)
-    : manager(manager), prefs(std::move(prefs)), filename(filename), unread_file(unread_file) {}
+                                      std::string_view filename, int unread_error)
+    : manager(manager), prefs(std::move(prefs)), filename(filename), unread_error(unread_error) {}
 
 PrefManager::ScopedPrefs::~ScopedPrefs() { manager->SavePreferences(*this); }
 
@@ -170,47 +212,62 @@ PrefManager PrefManager::Create(const std::string& org, const std::string& app) 
   if (char* path = SDL_GetPrefPath(org.c_str(), app.c_str())) {
     manager.directory_ = path;
     SDL_free(path);
+  } else {
+    const char* error = SDL_GetError();
+    FolderError() = error && error[0] ? error : "no preference folder";
   }
   return manager;
 }
 
 PrefManager::ScopedPrefs PrefManager::LoadPreferences(std::string_view filename) {
   PrefStore store;
-  bool unread_file = false;
+  int unread_error = 0;
   if (!directory_.empty()) {
     std::string text;
-    switch (ReadSmallFile(directory_ / filename, kMaxFileBytes, text)) {
+    switch (ReadSmallFile(directory_ / filename, kMaxFileBytes, text, unread_error)) {
       case ReadResult::kWhole: {
         std::istringstream in(std::move(text));
         store.Load(in);
         break;
       }
       case ReadResult::kAbsent:
-        break;
       case ReadResult::kUnread:
-        unread_file = true;
         break;
     }
   }
-  return ScopedPrefs(this, std::move(store), filename, unread_file);
+  return ScopedPrefs(this, std::move(store), filename, unread_error);
 }
 
 bool PrefManager::SavePreferences(const ScopedPrefs& prefs) {
-  if (directory_.empty() || prefs.unread_file) return false;
+  if (directory_.empty()) {
+    internal::ReportFileTrouble(prefs.filename, "save", FolderError());
+    return false;
+  }
+  const std::filesystem::path path = FileBehind(directory_ / prefs.filename);
+  if (!KeepUnreadFile(path, prefs)) return false;
   std::ostringstream text;
   prefs.prefs.Save(text);
-  if (!text) return false;
-  return ReplaceFile(FileBehind(directory_ / prefs.filename), text.str());
+  const int error = text ? ReplaceFile(path, text.str()) : ENOMEM;
+  if (error != 0) internal::ReportFileTrouble(path, "save", error);
+  return error == 0;
 }
 
 void PrefManager::DeletePreferences(ScopedPrefs& prefs) {
   prefs.prefs.clear();
-  if (directory_.empty() || prefs.unread_file) return;
+  if (directory_.empty()) {
+    internal::ReportFileTrouble(prefs.filename, "delete", FolderError());
+    return;
+  }
   const std::filesystem::path path = FileBehind(directory_ / prefs.filename);
+  if (!KeepUnreadFile(path, prefs)) return;
   std::error_code error;
   // A folder that happens to carry the file's name is not ours to remove.
-  if (std::filesystem::is_directory(std::filesystem::symlink_status(path, error))) return;
+  if (std::filesystem::is_directory(std::filesystem::symlink_status(path, error))) {
+    internal::ReportFileTrouble(path, "delete", EISDIR);
+    return;
+  }
   std::filesystem::remove(path, error);
+  if (error) internal::ReportFileTrouble(path, "delete", error.value());
 }
 
 }  // namespace gam::prefs

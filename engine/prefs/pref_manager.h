@@ -24,7 +24,7 @@ class PrefManager {
   // file is written exactly once per load.
   struct ScopedPrefs {
     ScopedPrefs(PrefManager* manager, PrefStore prefs, std::string_view filename,
-                bool unread_file = false);
+                int unread_error = 0);
     ~ScopedPrefs();
     ScopedPrefs(const ScopedPrefs&) = delete;
     ScopedPrefs& operator=(const ScopedPrefs&) = delete;
@@ -32,11 +32,12 @@ class PrefManager {
     PrefManager* manager;  // Not owned; must outlive this object.
     PrefStore prefs;
     std::string_view filename;  // Not owned; callers pass static constants.
-    // An ordinary file was there but could not be read whole (too large,
-    // unreadable, a read error). The store then misses what the file holds,
-    // so neither saves nor the write-back may replace or remove it: the
-    // player's entries stay on disk and this session runs on without them.
-    bool unread_file;
+    // Why an ordinary file that was there could not be read whole (EFBIG for
+    // one too large, or the errno of the failed open or read), 0 when it was
+    // read or absent. The store then misses what the file holds, so the first
+    // save or delete moves the file aside whole before anything takes its
+    // place, and clears this; where it cannot be moved, nothing is written.
+    mutable int unread_error;
   };
 
   // A manager whose folder could not be found or made loads empty stores and
@@ -45,18 +46,20 @@ class PrefManager {
 
   // A missing file gives an empty store, and so does anything but an ordinary
   // file (a pipe, a device). An ordinary file that cannot be read whole, for
-  // one over kMaxFileBytes or unreadable, gives an empty store marked
-  // `unread_file`.
+  // one over kMaxFileBytes or unreadable, gives an empty store with its
+  // `unread_error`.
   ScopedPrefs LoadPreferences(std::string_view filename);
   // Replaces the file as a whole, through a temporary file in the same folder,
   // so a failed or interrupted write leaves the old file as it was. The file
   // keeps its permissions, and one its owner may not write stays unchanged.
-  // Returns false when any step failed, and without writing anything when the
-  // load could not read the file whole.
+  // A file the load could not read whole is first moved aside (see
+  // `ScopedPrefs::unread_error`), which is told on standard error with both
+  // names. Returns false when any step failed; a file's first failure in a
+  // session is told on standard error with its reason.
   bool SavePreferences(const ScopedPrefs& prefs);
   // Empties the store and removes the file; the store's write-back at the end
   // of its scope leaves an empty file behind. A file the load could not read
-  // whole stays as it is.
+  // whole is moved aside instead of removed. Failures are told as for saves.
   void DeletePreferences(ScopedPrefs& prefs);
 
  private:

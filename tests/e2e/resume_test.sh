@@ -2,7 +2,8 @@
 # The real game in a virtual X server: a new run from the title, a refused
 # move (the first bonk saves the run), the pause menu's "Quit" back to the
 # title, which then offers "Continue"; started again, "Continue" shows the
-# board that was left.
+# board that was left. A saved-run file too large to read is there at first:
+# it is kept aside whole, and the new run is saved all the same.
 # Usage: resume_test.sh path/to/brindlow
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -12,6 +13,8 @@ e2e_start "$@"
 # The cursor control mode: steps of the cursor leave the board as it is, and
 # its corner marks leave the cells' centres free.
 printf 'controls: 2\n' >"$prefs/prefs.txt"
+{ printf 'seed: 0x5\nlevel: 3\n'; head -c 1048576 /dev/zero | tr '\0' x; } >"$prefs/suspend.lvl"
+cp "$prefs/suspend.lvl" "$work/too_large.lvl"
 # Level 1 is 3 by 3 cells from logical (128, 120).
 cells() {
   local shot=$1 x y
@@ -46,6 +49,12 @@ if launch; then
   [ "$status" = running ] && kill "$pid"
 fi
 grep -qx 'level: 1' "$prefs/suspend.lvl" || fail "the saved run does not name level 1"
+cmp -s "$work/too_large.lvl" "$prefs/suspend.lvl.unread" ||
+  fail "the saved-run file too large to read was not kept aside whole"
+[ "$(grep -c 'kept it as' "$work/err")" = 1 ] ||
+  fail "keeping the file aside was not told once on standard error: $(cat "$work/err")"
+grep -qF "Unable to read $prefs/suspend.lvl: File too large; kept it as $prefs/suspend.lvl.unread" "$work/err" ||
+  fail "the line on standard error does not name both files: $(cat "$work/err")"
 
 if launch; then
   sleep 4.5

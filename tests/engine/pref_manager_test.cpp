@@ -5,12 +5,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/temp_dir.h"
@@ -245,40 +247,150 @@ TEST(PrefManagerTest, OnlyAnOrdinaryFileOfModestSizeIsRead) {
 }
 
 // The player's entries are in such a file even though this session cannot
-// read them, so nothing may replace, empty or remove it.
-TEST(PrefManagerTest, AFileThatCannotBeReadWholeStaysAsItIs) {
+// read them: the first save or delete keeps it whole under another name, says
+// so once, and then does what it was asked.
+TEST(PrefManagerTest, AFileThatCannotBeReadWholeIsKeptAsideAndTheSaveGoesOn) {
   struct Case {
     const char* what;
     std::size_t long_line;  // Bytes of one long line after the entries.
     fs::perms perms;
+    bool delete_first;  // "New Game" deletes where a bonk saves.
+    const char* reason;
   };
   const std::string entries = "controls: 1\nmusic: 3\n";
   const fs::perms usual = fs::perms::owner_read | fs::perms::owner_write;
   const Case cases[] = {
-      {"one byte over the limit", PrefManager::kMaxFileBytes - entries.size() + 1, usual},
-      {"far over the limit", 3 * PrefManager::kMaxFileBytes, usual},
-      {"unreadable", 10, fs::perms::owner_write},
+      {"one byte over the limit", PrefManager::kMaxFileBytes - entries.size() + 1, usual, false,
+       "File too large"},
+      {"far over the limit, deleted", 3 * PrefManager::kMaxFileBytes, usual, true,
+       "File too large"},
+      {"unreadable", 10, fs::perms::owner_write, false, "Permission denied"},
   };
   for (const Case& c : cases) {
     if (c.perms == fs::perms::owner_write && geteuid() == 0) continue;  // Root reads anything.
     ScopedPrefHome home;
     const fs::path file = home.PrefFolder() / kFile;
+    const fs::path aside = home.PrefFolder() / "prefs.txt.unread";
     const std::string content = entries + std::string(c.long_line, 'x');
     WriteFile(file, content);
     fs::permissions(file, c.perms);
     PrefManager manager = GameFolder();
+    testing::internal::CaptureStderr();
     {
       auto scoped = manager.LoadPreferences(kFile);
-      EXPECT_TRUE(scoped.unread_file) << c.what;
+      EXPECT_NE(scoped.unread_error, 0) << c.what;
       EXPECT_TRUE(scoped.prefs.empty()) << c.what;
+      if (c.delete_first) {
+        manager.DeletePreferences(scoped);
+        EXPECT_FALSE(fs::exists(file)) << c.what;
+      }
       scoped.prefs["music"] = 9;
-      EXPECT_FALSE(manager.SavePreferences(scoped)) << c.what;
-      manager.DeletePreferences(scoped);
+      EXPECT_TRUE(manager.SavePreferences(scoped)) << c.what;
+      EXPECT_EQ(ReadFile(file), "music: 9\n") << c.what;
       scoped.prefs["music"] = 8;
     }
-    fs::permissions(file, usual);
-    EXPECT_TRUE(ReadFile(file) == content) << c.what;
-    EXPECT_EQ(FolderEntries(home.PrefFolder()), std::vector<std::string>{"prefs.txt"}) << c.what;
+    // The write-back replaced the new file, and did not move it aside too.
+    EXPECT_EQ(ReadFile(file), "music: 8\n") << c.what;
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write |
+                                                  fs::perms::group_read | fs::perms::others_read)
+        << c.what;
+    fs::permissions(aside, usual);
+    EXPECT_TRUE(ReadFile(aside) == content) << c.what;
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Unable to read " + file.string() + ": " +
+                                                          c.reason + "; kept it as " +
+                                                          aside.string() + "\n")
+        << c.what;
+    std::vector<std::string> names = FolderEntries(home.PrefFolder());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"prefs.txt", "prefs.txt.unread"})) << c.what;
+  }
+}
+
+TEST(PrefManagerTest, FilesKeptAsideNeverReplaceOneAnother) {
+  ScopedPrefHome home;
+  const fs::path file = home.PrefFolder() / kFile;
+  PrefManager manager = GameFolder();
+  testing::internal::CaptureStderr();
+  for (char mark : {'a', 'b', 'c'}) {
+    WriteFile(file, std::string(PrefManager::kMaxFileBytes + 1, mark));
+    auto scoped = manager.LoadPreferences(kFile);
+  }
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(ReadFile(file), "");
+  const std::pair<const char*, char> kept[] = {
+      {"prefs.txt.unread", 'a'}, {"prefs.txt.unread.2", 'b'}, {"prefs.txt.unread.3", 'c'}};
+  for (const auto& [name, mark] : kept) {
+    const std::string content = ReadFile(home.PrefFolder() / name);
+    EXPECT_EQ(content.size(), PrefManager::kMaxFileBytes + 1) << name;
+    EXPECT_EQ(content.find_first_not_of(mark), std::string::npos) << name;
+  }
+}
+
+// Where the file cannot be moved aside it stays, and nothing takes its place.
+// The player made it read-only here, which the game respects.
+TEST(PrefManagerTest, AnUnreadFileThatCannotBeMovedAsideStaysAndNothingIsWritten) {
+  ScopedPrefHome home;
+  const fs::path file = home.PrefFolder() / kFile;
+  const std::string content = "music: 3\n" + std::string(PrefManager::kMaxFileBytes, 'x');
+  WriteFile(file, content);
+  fs::permissions(file, fs::perms::owner_read);
+  PrefManager manager = GameFolder();
+  testing::internal::CaptureStderr();
+  {
+    auto scoped = manager.LoadPreferences(kFile);
+    scoped.prefs["music"] = 9;
+    EXPECT_FALSE(manager.SavePreferences(scoped));
+    manager.DeletePreferences(scoped);
+  }
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "Unable to move aside " + file.string() + ": Permission denied\n");
+  fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_TRUE(ReadFile(file) == content);
+  EXPECT_EQ(FolderEntries(home.PrefFolder()), std::vector<std::string>{"prefs.txt"});
+}
+
+// A save that fails says why on standard error, once per file and session, so
+// a full disk does not flood the output. Each case makes every save fail.
+TEST(PrefManagerTest, AFilesFirstFailedSaveOrDeleteIsToldOnce) {
+  struct Case {
+    const char* what;
+    const char* reason;
+    bool needs_permissions;  // Root writes into any folder.
+  };
+  const Case cases[] = {
+      {"read-only folder", "Permission denied", true},
+      {"folder in the file's place", "Is a directory", false},
+  };
+  for (const Case& c : cases) {
+    if (c.needs_permissions && geteuid() == 0) continue;
+    ScopedPrefHome home;
+    const fs::path file = home.PrefFolder() / kFile;
+    const fs::path other = home.PrefFolder() / "other.txt";
+    fs::create_directories(home.PrefFolder());
+    if (c.needs_permissions) {
+      WriteFile(file, "a: 1\n");
+      fs::permissions(home.PrefFolder(), fs::perms::owner_read | fs::perms::owner_exec);
+    } else {
+      fs::create_directories(file);
+      fs::create_directories(other);
+    }
+    PrefManager manager = GameFolder();
+    testing::internal::CaptureStderr();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      auto scoped = manager.LoadPreferences(kFile);
+      scoped.prefs["a"] = 2;
+      EXPECT_FALSE(manager.SavePreferences(scoped)) << c.what;
+      manager.DeletePreferences(scoped);
+    }
+    // Another file's trouble is its own.
+    { auto scoped = manager.LoadPreferences("other.txt"); }
+    const std::string told = testing::internal::GetCapturedStderr();
+    fs::permissions(home.PrefFolder(), fs::perms::owner_all);
+    const std::string first = "Unable to save " + file.string() + ": " + c.reason + "\n";
+    EXPECT_EQ(told.substr(0, first.size()), first) << c.what;
+    EXPECT_EQ(told.substr(first.size()),
+              "Unable to save " + other.string() + ": " + c.reason + "\n")
+        << c.what;
   }
 }
 

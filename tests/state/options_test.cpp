@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <string>
 
@@ -190,17 +192,21 @@ TEST_F(OptionsFileTest, StartUpWriteBackKeepsOtherKeysAndAddsNone) {
   EXPECT_EQ(written.at("lucky"), PrefValue(7ul));
 }
 
-// Entries followed by a line that takes the file past what the game reads: the
-// player's settings are still in it, so this session runs on the defaults and
-// neither the start-up write-back nor a save may replace it.
-TEST_F(OptionsFileTest, AFileTooLargeToReadGivesTheDefaultsAndStaysAsItIs) {
+// Entries followed by a line that takes the file past what the game reads:
+// the session runs on the defaults, the start-up write-back keeps the file
+// whole beside the new one, and the player's next change is saved.
+TEST_F(OptionsFileTest, AFileTooLargeToReadGivesTheDefaultsAndIsKeptAside) {
   const std::string content = "music: 3\nsounds: 4\n" + std::string(1 << 20, 'x');
   Write(content);
-  const Options options = Options::FromPreferences();
-  EXPECT_EQ(options.music.value_, 10);
-  EXPECT_EQ(options.sounds.value_, 10);
+  testing::internal::CaptureStderr();
+  Options options = Options::FromPreferences();
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("prefs.txt.unread"), std::string::npos);
+  ExpectDefaults(options);
+  options.music.value_ = 2;
   options.SavePreferences();
-  EXPECT_TRUE(ReadText() == content);
+  EXPECT_EQ(Options::FromPreferences().music.value_, 2);
+  std::ifstream aside(File().string() + ".unread");
+  EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(aside), {}) == content);
 }
 
 TEST_F(OptionsFileTest, SaveWritesAllSixKeysWithTheirTypesAndKeepsOthers) {

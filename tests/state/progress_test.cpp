@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <sstream>
 #include <string>
@@ -249,6 +251,26 @@ TEST_F(ProgressFileTest, DeleteLeavesAnEmptyFileThatHoldsNoRun) {
   EXPECT_EQ(ReadText(), "");
   EXPECT_FALSE(Progress::FromStorage().has_value());
   EXPECT_EQ(ReadText(), "");
+}
+
+// A valid run followed by one long line is too large to read: the title then
+// offers no run, but the next save must land, with the old file kept whole.
+TEST_F(ProgressFileTest, AFileTooLargeToReadIsKeptAsideAndTheNextSaveLands) {
+  Record(0x1234, 7, 1000, 2, 3, 4, 5).SaveToStorage();
+  const std::string content = ReadText() + std::string(1 << 20, 'x') + "\n";
+  Write(content);
+
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(Progress::FromStorage().has_value());
+  const Progress bonked = Record(0x99, 1, 20, 1, 1, 0, 0);
+  bonked.SaveToStorage();
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("suspend.lvl.unread"), std::string::npos);
+
+  const auto read = Progress::FromStorage();
+  ASSERT_TRUE(read.has_value());
+  ExpectSameRecord(*read, bonked);
+  std::ifstream aside(File().string() + ".unread");
+  EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(aside), {}) == content);
 }
 
 TEST_F(ProgressFileTest, ContinuedTimeIsTheSavedMilliseconds) {
