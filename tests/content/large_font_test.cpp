@@ -83,6 +83,72 @@ TEST(LargeFontTest, LargeFontLeavesRoomForDescenders) {
               LargeGlyphRows(font, 'p').bottom - baseline, highest, lowest);
 }
 
+// The now-playing notice frames a song's title in "&", which the large font
+// draws as a music note: a stem two pixels wide with nothing to its left, a
+// filled head on the baseline jutting out left of the stem, a flag off the
+// stem's top that hangs clear of the head, and no enclosed counter, where an
+// ampersand has two.
+TEST(LargeFontTest, AmpersandIsAMusicNote) {
+  const Picture font = MustLoad("anarchist.png");
+  ASSERT_GE(font.width, 128);
+  ASSERT_GE(font.height, 96);
+  const int x0 = ('&' - 32) % 16 * 8, y0 = ('&' - 32) / 16 * 16;
+  auto white = [&](int x, int y) {
+    return x >= 0 && y >= 0 && x < 8 && y < 16 &&
+           font.At(x0 + x, y0 + y) == Pixel{255, 255, 255, 255};
+  };
+  const GlyphRows rows = LargeGlyphRows(font, '&');
+  ASSERT_GT(rows.bottom - rows.top, 5) << "no glyph to speak of";
+  EXPECT_EQ(rows.bottom, LargeGlyphRows(font, 'H').bottom) << "the head stands off the baseline";
+  const int head_top = rows.bottom - 2;
+  int stem = -1;
+  for (int x = 0; x < 7 && stem < 0; ++x) {
+    bool upright = true;
+    for (int y = rows.top; y < head_top; ++y) upright = upright && white(x, y) && white(x + 1, y);
+    if (upright) stem = x;
+  }
+  ASSERT_GE(stem, 0) << "no stem from the top down to the head";
+  bool flag = false, hangs_free = false;
+  for (int y = rows.top; y < head_top; ++y) {
+    bool right = false;
+    for (int x = 0; x < 8; ++x) {
+      EXPECT_FALSE(x < stem && white(x, y)) << "something left of the stem in row " << y;
+      right = right || (x > stem + 1 && white(x, y));
+    }
+    hangs_free = hangs_free || (flag && !right);
+    flag = flag || (right && y < (rows.top + head_top) / 2);
+  }
+  EXPECT_TRUE(flag) << "no flag off the top of the stem";
+  EXPECT_TRUE(!flag || hangs_free) << "the flag runs into the head";
+  int head_left = 8;
+  for (int y = head_top; y <= rows.bottom; ++y) {
+    for (int x = 0; x < 8; ++x) {
+      if (white(x, y)) head_left = std::min(head_left, x);
+    }
+  }
+  EXPECT_LE(head_left, stem - 2) << "the head does not jut out from the stem";
+  // Whatever is not the glyph must reach the cell's edge: a counter cannot.
+  std::vector<bool> open(8 * 16, false);
+  std::vector<std::pair<int, int>> todo;
+  for (int y = 0; y < 16; ++y) {
+    for (int x = 0; x < 8; ++x) {
+      if ((x == 0 || y == 0 || x == 7 || y == 15) && !white(x, y)) todo.emplace_back(x, y);
+    }
+  }
+  while (!todo.empty()) {
+    const auto [x, y] = todo.back();
+    todo.pop_back();
+    if (x < 0 || y < 0 || x >= 8 || y >= 16 || white(x, y) || open[y * 8 + x]) continue;
+    open[y * 8 + x] = true;
+    todo.insert(todo.end(), {{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}});
+  }
+  for (int y = 0; y < 16; ++y) {
+    for (int x = 0; x < 8; ++x) {
+      EXPECT_TRUE(white(x, y) || open[y * 8 + x]) << "an enclosed counter at " << x << "," << y;
+    }
+  }
+}
+
 // The "Options" heading ends in an s, not a z: below its top stroke an s is
 // drawn on the left and open on the right, and above its bottom stroke the
 // other way round, and its spine crosses the middle as a bar, where a z's
