@@ -146,9 +146,9 @@ class VeggieColoursTest : public testing::Test {
 };
 
 // At a glance, whole tiles stand off the bed, the stone and the stump too. The
-// veggies are told from each other by their bodies, below: a mean would call a
-// pale-capped mushroom on a white stem as close to a white-tipped radish as
-// the brown-capped one was to the soil.
+// veggies are told from each other by their bodies, below, not by their means:
+// a pale-capped mushroom on its white stem averages out close to the
+// white-tipped radish and the pale pod, though all three bodies stand apart.
 TEST_F(VeggieColoursTest, TilesStandOffTheBedByMeanColour) {
   std::vector<Rgb> tiles;
   for (int n = 0; n < kTiles; ++n) tiles.push_back(MeanColour(veggies_, X(n), Y(n)));
