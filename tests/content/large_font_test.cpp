@@ -26,16 +26,23 @@ struct GlyphRows {
   int inked_top = 16, inked_bottom = -1;  // white or outline
 };
 
+const Pixel kGlyphWhite{255, 255, 255, 255};
+
+// Pixel (x, y) of character c's cell, 8 by 16, sixteen cells to a row from
+// the blank.
+Pixel LargeGlyphPixel(const Picture& font, char c, int x, int y) {
+  return font.At((c - 32) % 16 * 8 + x, (c - 32) / 16 * 16 + y);
+}
+
 GlyphRows LargeGlyphRows(const Picture& font, char c) {
-  const int x0 = (c - 32) % 16 * 8, y0 = (c - 32) / 16 * 16;
   GlyphRows rows;
   for (int y = 0; y < 16; ++y) {
     for (int x = 0; x < 8; ++x) {
-      const Pixel p = font.At(x0 + x, y0 + y);
+      const Pixel p = LargeGlyphPixel(font, c, x, y);
       if (p.a == 0) continue;
       rows.inked_top = std::min(rows.inked_top, y);
       rows.inked_bottom = std::max(rows.inked_bottom, y);
-      if (p == Pixel{255, 255, 255, 255}) {
+      if (p == kGlyphWhite) {
         rows.top = std::min(rows.top, y);
         rows.bottom = std::max(rows.bottom, y);
       }
@@ -92,10 +99,8 @@ TEST(LargeFontTest, AmpersandIsAMusicNote) {
   const Picture font = MustLoad("anarchist.png");
   ASSERT_GE(font.width, 128);
   ASSERT_GE(font.height, 96);
-  const int x0 = ('&' - 32) % 16 * 8, y0 = ('&' - 32) / 16 * 16;
   auto white = [&](int x, int y) {
-    return x >= 0 && y >= 0 && x < 8 && y < 16 &&
-           font.At(x0 + x, y0 + y) == Pixel{255, 255, 255, 255};
+    return x >= 0 && y >= 0 && x < 8 && y < 16 && LargeGlyphPixel(font, '&', x, y) == kGlyphWhite;
   };
   const GlyphRows rows = LargeGlyphRows(font, '&');
   ASSERT_GT(rows.bottom - rows.top, 5) << "no glyph to speak of";
